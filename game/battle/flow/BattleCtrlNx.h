@@ -162,6 +162,8 @@ public:
     float BattleTimeScale() const;
     // A positive number for every battle object and skill.
     int NewCtrlNo() { return battleState->NewCtrlNo(); }
+    // What the battle is fought under (`BattleState::terms`) and the record it tallies in, from the hand-over.
+    void TakeHandOver();
     void ResetBtlConst();
     void _playBGM();
     std::string GetText(int inHash) const;

@@ -45,7 +45,8 @@ struct Speech {
 BattleVoicePool& BattleCtrlNx::Voices()
 {
     if (!voicePool) {
-        voicePool = std::make_shared<BattleVoicePool>();
+        voicePool =
+            std::make_shared<BattleVoicePool>([] { return GameManager::GetBattleData().ResidentSoundParam().Get(); });
         voicePool->initVoice();
     }
     return *voicePool;

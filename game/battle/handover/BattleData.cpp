@@ -32,12 +32,6 @@ Vector3 PointOnGround(int hundredthsX, int hundredthsZ, bool isMirrored)
     return {isMirrored ? -x : x, 0, static_cast<float>(hundredthsZ) / 100};
 }
 
-void AddOnce(std::vector<std::string>& ids, const std::string& id)
-{
-    if (std::ranges::find(ids, id) == ids.end())
-        ids.push_back(id);
-}
-
 template <class T>
 Asset<T> FindByName(const std::vector<Asset<T>>& assets, std::string_view name)
 {
@@ -173,48 +167,6 @@ int BattleData::GetUnitResultIndex(const std::string& id) const
         return unit.UUID == id || cardID == unit.UserCardId.value();
     };
     return IndexOfRecord(result.units, FindRecord(result.units, matches));
-}
-
-void BattleData::AddUnitResult_Dead(const BtlPartyCharaDesc& unit)
-{
-    if (const auto record = result.FindUnitByCtrl(unit))
-        ++record->DeadCount;
-}
-
-void BattleData::AddUnitResult_Damage(const BtlPartyCharaDesc& unit, int amount)
-{
-    if (const auto record = result.FindUnitByCtrl(unit))
-        record->RecvDamage += amount;
-}
-
-void BattleData::AddUnitResult_BattleScoreDamage(const BtlPartyCharaDesc& unit, int amount)
-{
-    if (const auto record = result.FindUnitByCtrl(unit))
-        record->BattleScoreDamage += amount;
-}
-
-void BattleData::AddUnitResult_MaxDamage(const BtlPartyCharaDesc& unit, int amount)
-{
-    if (const auto record = result.FindUnitByCtrl(unit))
-        record->MaxDamage = std::max<int>(record->MaxDamage, amount);
-}
-
-void BattleData::SetUnitResult_MaxHp(const BtlPartyCharaDesc& unit, int maxHp)
-{
-    if (const auto record = result.FindUnitByCtrl(unit)) {
-        record->InitialHp = std::min<int>(record->InitialHp, maxHp);
-        record->MaxHp = maxHp;
-    }
-}
-
-void BattleData::AddResultUseOhgiIDs(const std::string& id)
-{
-    AddOnce(result.useOhgiIds, id);
-}
-
-void BattleData::AddResultUseSupportIDs(const std::string& id)
-{
-    AddOnce(result.useSupIds, id);
 }
 
 DropBoxes BattleData::GetDropBoxNum(int index) const

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/scene/Task.h"
+#include "game/battle/handover/BattleMode.h"
 #include "game/battle/handover/BtlResultInfo.h"
 #include "game/battle/handover/RaidParamData.h"
 #include "game/core/define/QuestTypes.h"
@@ -30,11 +31,11 @@ class BattleSoundParam;
 class HandOverAssets;
 
 // The one record through which a battle is handed in and out. The call that starts a battle resets it, sets its mode
-// and fills it from the server's reply; the battle reads it and tallies its results in it.
+// and fills it from the server's reply; the battle takes what it is fought under from it as it opens (`BattleTerms`)
+// and tallies its results in its result record (`ResultInfo`).
 class BattleData {
 public:
-    // Both leagues are `PvE`.
-    enum class EMode { Quest, PvE, NestInvEnemy, NestInvBossSingle, NestInvBossMulti, Tower, MultiRaid, Max };
+    using EMode = EBattleMode;
     enum class EAutoType { None, Auto, AutoRetry };
     enum class ESpeedType { Normal, High, VeryHigh };
     // Rolls that are drawn before any other: the speed adjustment of wave n is `WaveAgiCnv_00` plus n.
@@ -113,14 +114,6 @@ public:
     BtlResultInfo::Unit GetUnitResult(int index) const;
     BtlResultInfo::Unit GetUnitResult(const std::string& id) const { return GetUnitResult(GetUnitResultIndex(id)); }
     int GetUnitResultIndex(const std::string& id) const;
-    // These do nothing for a unit without a record.
-    void AddUnitResult_Dead(const BtlPartyCharaDesc& unit);
-    void AddUnitResult_Damage(const BtlPartyCharaDesc& unit, int amount);
-    void AddUnitResult_BattleScoreDamage(const BtlPartyCharaDesc& unit, int amount);
-    void AddUnitResult_MaxDamage(const BtlPartyCharaDesc& unit, int amount);
-    void SetUnitResult_MaxHp(const BtlPartyCharaDesc& unit, int maxHp);
-    void AddResultUseOhgiIDs(const std::string& id);
-    void AddResultUseSupportIDs(const std::string& id);
     DropBoxes GetDropBoxNum(int index) const;
     DropBoxes GetDropBoxNumTotal() const;
     // The server's answer to the report of a tower or raid battle; none before it.

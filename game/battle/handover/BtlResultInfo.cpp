@@ -4,7 +4,18 @@
 #include "game/data/master/battle/BattleParty.h"
 #include "game/data/player/PlayerRecord.h"
 
+#include <algorithm>
+
 namespace VQX::Battle {
+namespace {
+
+void AddOnce(std::vector<std::string>& ids, const std::string& id)
+{
+    if (std::ranges::find(ids, id) == ids.end())
+        ids.push_back(id);
+}
+
+} // namespace
 
 DropBoxes BtlUnitResult::CountDropBoxes() const
 {
@@ -78,6 +89,48 @@ BtlResultInfo::Unit BtlResultInfo::FindUnitByUUID(const std::string& uuid) const
 BtlResultInfo::Unit BtlResultInfo::FindUnitByUserCardID(int id) const
 {
     return FindRecord(units, [id](const BtlUnitResult& unit) { return unit.UserCardId == id; });
+}
+
+void BtlResultInfo::AddUnitResult_Dead(const BtlPartyCharaDesc& unit)
+{
+    if (const auto record = FindUnitByCtrl(unit))
+        ++record->DeadCount;
+}
+
+void BtlResultInfo::AddUnitResult_Damage(const BtlPartyCharaDesc& unit, int amount)
+{
+    if (const auto record = FindUnitByCtrl(unit))
+        record->RecvDamage += amount;
+}
+
+void BtlResultInfo::AddUnitResult_BattleScoreDamage(const BtlPartyCharaDesc& unit, int amount)
+{
+    if (const auto record = FindUnitByCtrl(unit))
+        record->BattleScoreDamage += amount;
+}
+
+void BtlResultInfo::AddUnitResult_MaxDamage(const BtlPartyCharaDesc& unit, int amount)
+{
+    if (const auto record = FindUnitByCtrl(unit))
+        record->MaxDamage = std::max<int>(record->MaxDamage, amount);
+}
+
+void BtlResultInfo::SetUnitResult_MaxHp(const BtlPartyCharaDesc& unit, int maxHp)
+{
+    if (const auto record = FindUnitByCtrl(unit)) {
+        record->InitialHp = std::min<int>(record->InitialHp, maxHp);
+        record->MaxHp = maxHp;
+    }
+}
+
+void BtlResultInfo::AddResultUseOhgiIDs(const std::string& id)
+{
+    AddOnce(useOhgiIds, id);
+}
+
+void BtlResultInfo::AddResultUseSupportIDs(const std::string& id)
+{
+    AddOnce(useSupIds, id);
 }
 
 } // namespace VQX::Battle

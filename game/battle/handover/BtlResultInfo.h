@@ -50,6 +50,16 @@ public:
     Unit FindUnitByUUID(const std::string& uuid) const;
     Unit FindUnitByUserCardID(int id) const;
 
+    // The tally, which the battle keeps as it runs. These do nothing for a unit without a record.
+    void AddUnitResult_Dead(const BtlPartyCharaDesc& unit);
+    void AddUnitResult_Damage(const BtlPartyCharaDesc& unit, int amount);
+    void AddUnitResult_BattleScoreDamage(const BtlPartyCharaDesc& unit, int amount);
+    void AddUnitResult_MaxDamage(const BtlPartyCharaDesc& unit, int amount);
+    void SetUnitResult_MaxHp(const BtlPartyCharaDesc& unit, int maxHp);
+    // Each once, in the order of its first use.
+    void AddResultUseOhgiIDs(const std::string& id);
+    void AddResultUseSupportIDs(const std::string& id);
+
     std::vector<Unit> units; // the enemies first
     int turn = -1;           // of the wave in which the battle was won
     int continueNum = 0;

@@ -2,7 +2,7 @@
 // generator in the order of the steps below, so that a battle replays from its seed.
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
-#include "game/battle/handover/BattleData.h"
+#include "game/battle/handover/BtlResultInfo.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -45,11 +45,6 @@ int TokenParam(const BattleObject* object, E type, int no)
 {
     const auto token = TokenOf(object, type);
     return token ? token->GetForceParam(no) : 0;
-}
-
-bool IsMultiRaid()
-{
-    return GameManager::GetBattleData().IsMultiRaid();
 }
 
 // Index of an attribute in the order of the attribute-token families (Mu, Zan, Totu, Kai, Ten, Jin, Chi); -1 for none.
@@ -251,9 +246,9 @@ BaseTerms BaseTermsOf(BattleObject* source, BattleObject* target, int ohgDmgLv, 
 }
 
 // Step 7c: the critical share, raised or lowered by the source's tokens.
-int CriticalTerm(const BaseTerms& terms, BattleObject* source)
+int CriticalTerm(const BattleTerms& battleTerms, const BaseTerms& terms, BattleObject* source)
 {
-    const int c = BtlSkillNx::CalcCritDamage(terms.category, terms.base, terms.power, terms.chain);
+    const int c = BtlSkillNx::CalcCritDamage(battleTerms, terms.category, terms.base, terms.power, terms.chain);
     const int rate = 100 + TokenParam(source, E::CriDmgUp, 0) - TokenParam(source, E::CriDmgDwn, 0);
     return static_cast<int>(static_cast<float>(std::max(rate, 0)) / 100.0f * static_cast<float>(c));
 }
@@ -284,13 +279,15 @@ int CategoryTerm(const BaseTerms& terms)
 // The terms of a computed hit that did not miss (steps 7a-7i).
 int ComputedDamage(BattleObject* source, BattleObject* target, int ohgDmgLv, BtlDamageInfo& dmg)
 {
+    const BattleTerms& battleTerms = TermsOf(source, target);
     const BaseTerms terms = BaseTermsOf(source, target, ohgDmgLv, dmg);
-    const int critical = dmg.IsCrit() ? CriticalTerm(terms, source) : 0;
-    const int advantage = dmg.IsAttribWin() ? BtlSkillNx::CalcAttribWinDamage(terms.category, terms.base, terms.power,
-                                                                              terms.chain, source, &dmg)
+    const int critical = dmg.IsCrit() ? CriticalTerm(battleTerms, terms, source) : 0;
+    const int advantage = dmg.IsAttribWin() ? BtlSkillNx::CalcAttribWinDamage(battleTerms, terms.category, terms.base,
+                                                                              terms.power, terms.chain, source, &dmg)
                                             : 0;
-    const int disadvantage =
-        dmg.IsAttribLose() ? BtlSkillNx::CalcAttribLoseDamage(terms.category, terms.base, terms.power, terms.chain) : 0;
+    const int disadvantage = dmg.IsAttribLose() ? BtlSkillNx::CalcAttribLoseDamage(battleTerms, terms.category,
+                                                                                   terms.base, terms.power, terms.chain)
+                                                : 0;
     const int freeze = FreezeTerm(terms, target);
     const int cut = BtlSkillNx::CalcDmgCut(source, target, dmg);
     int sum = advantage + disadvantage + freeze + critical;
@@ -422,8 +419,8 @@ std::shared_ptr<BtlEventArgs_Units> BtlSkillNx::ApplyDamage(BattleObject* source
     auto* target = AsUnit(targetUnit);
     if (BattleState* battle = BattleOf(source, targetUnit)) {
         battle->mixDamage = battle->mixDamage + damage;
-        if (target && target->DataPtr())
-            GameManager::GetBattleData().AddUnitResult_MaxDamage(target->Data(), battle->mixDamage);
+        if (BtlResultInfo* result = battle->Result(); result && target && target->DataPtr())
+            result->AddUnitResult_MaxDamage(target->Data(), battle->mixDamage);
     }
     std::shared_ptr<BtlEventArgs_Units> event = target ? TakeDamage(*target, damage, source, dmg) : nullptr;
     int logged = damage;
@@ -431,7 +428,7 @@ std::shared_ptr<BtlEventArgs_Units> BtlSkillNx::ApplyDamage(BattleObject* source
         logged = event->values[0];
         event->lifeStealEvent = StealLife(source, logged);
     }
-    if (skill && GameManager::GetBattleData().IsPvE())
+    if (skill && TermsOf(source, targetUnit).IsPvE())
         skill->AddDamageLog(logged, targetUnit);
     return event;
 }
@@ -447,8 +444,8 @@ int BtlSkillNx::_calcBaseDamage_atk(BattleObject* source, BattleObject* targetUn
     int r = target->ResAtkDmg();
     ApplyAttributeTokens(g, r, *attacker, *target, dmg.attrib);
     int offEffective = 0;
-    if (IsMultiRaid()) {
-        ApplyRaidRate(g, *attacker, dmg, GameManager::GetBattleData().raidParamData.staminaPowerAttack);
+    if (const BattleTerms& battleTerms = TermsOf(attacker, target); battleTerms.IsMultiRaid()) {
+        ApplyRaidRate(g, *attacker, dmg, battleTerms.staminaPowerAttack);
         offEffective = off / 2;
     } else {
         offEffective = off < SoftCapKnee + 1 ? off / 2 : (off - SoftCapKnee) / 4 + SoftCapBonus;
@@ -470,8 +467,8 @@ int BtlSkillNx::_calcBaseDamage_ohg(BattleObject* source, BattleObject* targetUn
     ApplyAttributeTokens(g, r, *attacker, *target, dmg.attrib);
     int menEffective = men / 2;
     int bottom = BtlConst::SourceDamageBottom();
-    if (IsMultiRaid()) {
-        ApplyRaidRate(g, *attacker, dmg, GameManager::GetBattleData().raidParamData.staminaPowerOhgi);
+    if (const BattleTerms& battleTerms = TermsOf(attacker, target); battleTerms.IsMultiRaid()) {
+        ApplyRaidRate(g, *attacker, dmg, battleTerms.staminaPowerOhgi);
     } else if (men >= SoftCapKnee + 1) {
         menEffective = (men - SoftCapKnee) / 4;
         bottom += SoftCapBonus;
@@ -513,18 +510,19 @@ int BtlSkillNx::GetCategoryDamage(EDamageValueCategory calcType, int baseDamage,
     }
 }
 
-int BtlSkillNx::CalcCritDamage(EDamageValueCategory calcType, int baseDamage, int skillDamage, int chainDamage)
+int BtlSkillNx::CalcCritDamage(const BattleTerms& battleTerms, EDamageValueCategory calcType, int baseDamage,
+                               int skillDamage, int chainDamage)
 {
-    return BtlConst::CritDmg() * GetCategoryDamage(calcType, baseDamage, skillDamage, chainDamage) / 100;
+    return BtlConst::CritDmg(battleTerms) * GetCategoryDamage(calcType, baseDamage, skillDamage, chainDamage) / 100;
 }
 
-int BtlSkillNx::CalcAttribWinDamage(EDamageValueCategory calcType, int baseDamage, int skillDamage, int chainDamage,
-                                    BattleObject* source, BtlDamageInfo* dmg)
+int BtlSkillNx::CalcAttribWinDamage(const BattleTerms& battleTerms, EDamageValueCategory calcType, int baseDamage,
+                                    int skillDamage, int chainDamage, BattleObject* source, BtlDamageInfo* dmg)
 {
     auto* attacker = AsUnit(source);
     if (!dmg || !attacker)
         return 0;
-    const int a = BtlConst::AttribWinDmg();
+    const int a = BtlConst::AttribWinDmg(battleTerms);
     int b = 0;
     int c = 0;
     const E chainToken = BattleDefine::ChainDamageUpOf(dmg->attrib);
@@ -540,9 +538,11 @@ int BtlSkillNx::CalcAttribWinDamage(EDamageValueCategory calcType, int baseDamag
     return GetCategoryDamage(calcType, baseDamage, skillDamage, chainDamage) * (a + b + c + d) / 100;
 }
 
-int BtlSkillNx::CalcAttribLoseDamage(EDamageValueCategory calcType, int baseDamage, int skillDamage, int chainDamage)
+int BtlSkillNx::CalcAttribLoseDamage(const BattleTerms& battleTerms, EDamageValueCategory calcType, int baseDamage,
+                                     int skillDamage, int chainDamage)
 {
-    return BtlConst::AttribLoseDmg() * GetCategoryDamage(calcType, baseDamage, skillDamage, chainDamage) / 100;
+    return BtlConst::AttribLoseDmg(battleTerms) * GetCategoryDamage(calcType, baseDamage, skillDamage, chainDamage) /
+           100;
 }
 
 int BtlSkillNx::CalcDmgCut(BattleObject* source, BattleObject* target, BtlDamageInfo& dmg)

@@ -21,6 +21,7 @@ namespace VQX::Battle {
 struct ActionLog;
 class BattleObject;
 class BattleParty;
+struct BattleTerms;
 class BattleUnit;
 class BtlEffectToken;
 class BtlDamageFlag;
@@ -128,10 +129,13 @@ public:
     static int _calcBaseDamage_ohg(BattleObject* source, BattleObject* targetUnit, BtlDamageInfo& dmg);
     static int CalcSkillDamage(int baseDamage, int forceValue, EBtlEffectType effType);
     static int CalcChainDamage(int baseDamage, BattleObject* inSource, BtlDamageInfo* dmg);
-    static int CalcCritDamage(EDamageValueCategory calcType, int baseDamage, int skillDamage, int chainDamage);
-    static int CalcAttribWinDamage(EDamageValueCategory calcType, int baseDamage, int skillDamage, int chainDamage,
-                                   BattleObject* source, BtlDamageInfo* dmg);
-    static int CalcAttribLoseDamage(EDamageValueCategory calcType, int baseDamage, int skillDamage, int chainDamage);
+    // The critical and the attribute shares, whose rates the kind of battle chooses.
+    static int CalcCritDamage(const BattleTerms& battleTerms, EDamageValueCategory calcType, int baseDamage,
+                              int skillDamage, int chainDamage);
+    static int CalcAttribWinDamage(const BattleTerms& battleTerms, EDamageValueCategory calcType, int baseDamage,
+                                   int skillDamage, int chainDamage, BattleObject* source, BtlDamageInfo* dmg);
+    static int CalcAttribLoseDamage(const BattleTerms& battleTerms, EDamageValueCategory calcType, int baseDamage,
+                                    int skillDamage, int chainDamage);
     static int CalcDmgCut(BattleObject* source, BattleObject* target, BtlDamageInfo& dmg);
     static int CalcLifeSteal(BattleUnit* sourceUnit, int finalDamage, int sourceUnitLs);
     static int CalcFixDamage(int forceValue);

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/battle/handover/BattleActionLog.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/skills/BtlDamageInfo.h"
@@ -55,11 +54,6 @@ constexpr int CostReductionAll = 65535;
 constexpr int ForceMax = 50;
 // Where a life token's event keeps the heal that its rise of Life gave (values 0 and 1 are its effect types).
 constexpr int HealedAmountValue = 2;
-
-bool IsPvE()
-{
-    return GameManager::GetBattleData().IsPvE();
-}
 
 bool IsIn(E type, std::initializer_list<std::pair<int, int>> ranges)
 {
@@ -186,7 +180,7 @@ bool BtlSkillNx::SystemAttackOnce(BattleObject* inSource, BattleObject* target, 
 void BtlSkillNx::ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                                      const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
 {
-    const bool isLogged = IsPvE();
+    const bool isLogged = TermsOf(inSource).IsPvE();
     if (isLogged)
         StartActionLog(inSource);
     const Objects group0 = SelectedTargets(inEventArgs, 0);
@@ -219,7 +213,7 @@ void BtlSkillNx::ResolveSystemAttack(BtlEventArgs* inEventArgs, BattleObject* in
 void BtlSkillNx::ResolveGroups(BtlEventArgs* inEventArgs, BattleObject* inSource, bool counter,
                                const MASTER_DATA_SKILL_EFFECT* extraSkillEffect, int extraForceValue)
 {
-    const bool isLogged = IsPvE();
+    const bool isLogged = TermsOf(inSource).IsPvE();
     if (isLogged)
         StartActionLog(inSource);
     const int hitCount = std::max<int>(data->HitNum(), 1);

@@ -1,9 +1,9 @@
 #include "game/battle/units/BattleNavi.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BattleTerms.h"
 #include "game/battle/units/BattleVoices.h"
 
 #include <fmt/format.h>
@@ -80,8 +80,7 @@ bool BattleNavi::GetVoiceCue(VoiceCue& out, EVoiceType voiceType)
     const int line = NaviLineOf(voiceType);
     if (line < 0)
         return false;
-    out.bank = BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Navi, masterId, 0,
-                                             GameManager::GetBattleData().SeasonEventCode());
+    out.bank = BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Navi, masterId, 0, Terms().seasonEventCode);
     if (out.bank.empty())
         return false;
     out.cue = fmt::format("IGV_{}_{:02}_RAID_BATTLE_{:02}", masterId, line, 0);

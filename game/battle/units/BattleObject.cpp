@@ -68,6 +68,13 @@ BattleCourse* CourseOf(const BattleObject* object, const BattleObject* other)
     return battle ? battle->Course() : nullptr;
 }
 
+const BattleTerms& TermsOf(const BattleObject* object, const BattleObject* other)
+{
+    static const BattleTerms alone;
+    const BattleState* battle = BattleOf(object, other);
+    return battle ? battle->terms : alone;
+}
+
 bool BattleObject::ConsumeGauge(int /*value*/, bool /*isApplyValue*/)
 {
     return true;
@@ -107,6 +114,11 @@ BattleCourse* BattleObject::Course() const
 {
     const BattleState* battle = Battle();
     return battle ? battle->Course() : nullptr;
+}
+
+const BattleTerms& BattleObject::Terms() const
+{
+    return TermsOf(this);
 }
 
 int BattleObject::Team() const

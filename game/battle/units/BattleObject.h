@@ -27,6 +27,7 @@ class BattleParty;
 class BattleUnit;
 class BattlePerformance;
 class BattleCourse;
+struct BattleTerms;
 class BattleState;
 struct BtlEventArgs;
 class BtlSkillNx;
@@ -84,6 +85,8 @@ public:
     BattleState* Battle() const;
     // What takes up the events and orders that the object raises: its battle's course, or none.
     BattleCourse* Course() const;
+    // What its battle is fought under; the defaults for an object made on its own.
+    const BattleTerms& Terms() const;
     // -1 without a party.
     int Team() const;
     bool IsClientTeam() const;
@@ -177,5 +180,6 @@ void InstallBattleObjectPresentation(BattleObjectPresentation presentation);
 // The battle that the first of the objects fights in, and that battle's course; none when neither fights in one.
 BattleState* BattleOf(const BattleObject* object, const BattleObject* other = nullptr);
 BattleCourse* CourseOf(const BattleObject* object, const BattleObject* other = nullptr);
+const BattleTerms& TermsOf(const BattleObject* object, const BattleObject* other = nullptr);
 
 } // namespace VQX::Battle

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
+#include "game/battle/units/BattleTerms.h"
 #include "game/battle/units/RaidLocalData.h"
 #include "game/core/Obscured.h"
 
@@ -21,6 +22,7 @@ class BattleObject;
 class BattleParty;
 class BattleUnit;
 class BtlEffectToken;
+class BtlResultInfo;
 class BtlSkillNx;
 struct BattleOrder;
 struct BtlDamageInfo;
@@ -77,10 +79,11 @@ public:
     virtual int CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD) = 0;
 };
 
-// One battle as its rules see it: the parties and their places, the waiting orders, the wave and the turn, the chain
-// being resolved and the tallies of the skill being resolved. The controller owns it for the whole battle and hands it
-// to the rules: a party points back to it, so that a unit and the skills acting on it reach their battle through the
-// unit (`BattleObject::Battle`). A unit made without a party has none, and the rules then act on it alone.
+// One battle as its rules see it: what it is fought under, the parties and their places, the waiting orders, the wave
+// and the turn, the chain being resolved and the tallies of the skill being resolved. The controller owns it for the
+// whole battle and hands it to the rules: a party points back to it, so that a unit and the skills acting on it reach
+// their battle through the unit (`BattleObject::Battle`). A unit made without a party has none, and the rules then act
+// on it alone.
 class BattleState {
 public:
     using PartyPtr = std::shared_ptr<BattleParty>;
@@ -96,6 +99,11 @@ public:
     // The course that takes up the rules' events and orders; none in a battle of units alone.
     BattleCourse* Course() const { return course; }
     void SetCourse(BattleCourse* inCourse) { course = inCourse; }
+    // The record in which the rules tally how each unit fares (damage taken, the most of one performance, deaths),
+    // which the report and the result screen read: the hand-over's; none in a battle of units alone, which tallies
+    // nothing.
+    BtlResultInfo* Result() const { return result; }
+    void SetResult(BtlResultInfo* inResult) { result = inResult; }
 
     // Parties.
     PartyPtr GetPartyFromTeam(int team) const;
@@ -127,6 +135,7 @@ public:
     // The waiting support orders include that card's.
     bool IsSupportQueued(const Ref<BattleObject>& card) const;
 
+    BattleTerms terms;
     std::vector<PartyPtr> partyHolder;
     std::vector<std::shared_ptr<BattleOrder>> waitOrders;
     // The events raised since they were last taken or cleared: the course adds each one it dispatches, and the
@@ -157,6 +166,7 @@ private:
     Vector3 _GetCharacterPlacement(int inTeam, int inSlot, int line, bool isOfs) const;
 
     BattleCourse* course = nullptr;
+    BtlResultInfo* result = nullptr;
     std::array<Vector3, 2> centerPlacementPositions{};
     std::array<Vector3, PlacementCount> characterPlacementPositions{};
     std::array<Vector3, PlacementCount> characterPlacementPositionOfs{};

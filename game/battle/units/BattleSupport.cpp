@@ -1,10 +1,10 @@
 #include "game/battle/units/BattleSupport.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattlePerformance.h"
+#include "game/battle/units/BattleTerms.h"
 #include "game/battle/units/BattleVoices.h"
 #include "game/core/util/Util.h"
 #include "game/data/master/tables/Skill.h"
@@ -122,8 +122,8 @@ bool BattleSupport::GetVoiceCue(VoiceCue& out, EVoiceType voiceType)
         voiceType != EVoiceType::SupportExec_Default && voiceType != EVoiceType::SupportDraw_Default)
         return false;
     const std::string soundId = data ? data->SkillSoundID() : std::string();
-    out.bank = BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Support, soundId, 0,
-                                             GameManager::GetBattleData().SeasonEventCode());
+    out.bank =
+        BattleDefine::CreateVoiceBank(BattleDefine::EVoiceBankType::Support, soundId, 0, Terms().seasonEventCode);
     const std::string prefix = fmt::format("IGV_{}", soundId);
     const int roll = Util::GetRandomInt(0, 100);
     switch (voiceType) {

@@ -1,6 +1,5 @@
 #include "game/battle/units/BattleUnit.h"
 
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -27,7 +26,7 @@ constexpr int Rarity4 = 4;
 constexpr int LimitBreaksOfMax = 3;
 
 // The system sequence of an act, or none for an act that is not one.
-const char* SystemSequenceOf(EBattleActionType actionType)
+const char* SystemSequenceOf(EBattleActionType actionType, const BattleTerms& terms)
 {
     switch (actionType) {
     case EBattleActionType::Enter:
@@ -35,7 +34,7 @@ const char* SystemSequenceOf(EBattleActionType actionType)
     case EBattleActionType::Win:
         return "SEQSYS_VICSCN";
     case EBattleActionType::Lose:
-        return GameManager::GetBattleData().IsMultiRaid() ? "SEQSYS_RAIDLOSE" : "SEQSYS_LOSE";
+        return terms.IsMultiRaid() ? "SEQSYS_RAIDLOSE" : "SEQSYS_LOSE";
     case EBattleActionType::Pullout:
         return "SEQSYS_PULLOUT";
     default:
@@ -306,7 +305,7 @@ bool BattleUnit::RequestAct(EBattleActionType actionType, std::shared_ptr<Battle
     DescribeSkill(req && req->Skill ? req->Skill->Data() : nullptr);
     if (actionType == EBattleActionType::Action)
         return RequestAction(std::move(req), startTime);
-    const char* sequence = SystemSequenceOf(actionType);
+    const char* sequence = SystemSequenceOf(actionType, Terms());
     if (!sequence || PerfReq())
         return false;
     StartSequence(std::move(req), sequence, startTime);

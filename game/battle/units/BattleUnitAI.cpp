@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleOrder.h"
 #include "game/battle/units/BattleState.h"
@@ -276,8 +275,8 @@ void BattleUnitAI::LotterySimple()
     if (usable.empty())
         return;
     const int index = usable[static_cast<std::size_t>(BattleUtil::GetRandomInt(0, static_cast<int>(usable.size())))];
-    const int wait = GameManager::GetBattleData().IsPvE() ? unit->GetSkill(index)->UseGauge()
-                                                          : BattleUtil::GetRandomInt(SimpleWaitMin, SimpleWaitEnd);
+    const int wait = unit->Terms().IsPvE() ? unit->GetSkill(index)->UseGauge()
+                                           : BattleUtil::GetRandomInt(SimpleWaitMin, SimpleWaitEnd);
     slot.now = {.data = nullptr,
                 .no = -1,
                 .act = static_cast<EActKind>(index + 1),

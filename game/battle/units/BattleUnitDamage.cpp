@@ -1,6 +1,6 @@
 #include "engine/base/Log.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
+#include "game/battle/handover/BtlResultInfo.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
@@ -133,19 +133,21 @@ int BattleUnit::ApplyInvincibility(int damage, const BattleUnit* sourceUnit, Btl
 void BattleUnit::CountDamage(int damage, int prevHp, const BattleUnit* sourceUnit, const BtlDamageInfo& damageInfo)
 {
     const int counted = NowHp() == 0 && prevHp >= 0 ? prevHp : damage;
-    BattleData& battle = GameManager::GetBattleData();
     BattleState* state = Battle();
-    if (battle.IsMultiRaid() && state && !damageInfo.IsFix() && !damageInfo.IsDot()) {
+    if (!state)
+        return; // a unit made on its own counts toward no break and has no result record
+    const BattleTerms& terms = state->terms;
+    if (terms.IsMultiRaid() && !damageInfo.IsFix() && !damageInfo.IsDot()) {
         RaidLocalData& raid = state->raidLocalData;
         if (raid.bossUnit.Get() == this && !raid.breaking)
-            raid.AddBreak(
-                BreakOfHit(counted, battle.raidParamData.staminaBreakBase, sourceUnit ? sourceUnit->boostBreak : 0));
+            raid.AddBreak(BreakOfHit(counted, terms.staminaBreakBase, sourceUnit ? sourceUnit->boostBreak : 0));
     }
-    if (!data)
+    BtlResultInfo* result = state->Result();
+    if (!data || !result)
         return; // a unit made without a descriptor has no result record
-    if (!(battle.IsMultiRaid() && damageInfo.IsDot()))
-        battle.AddUnitResult_BattleScoreDamage(*data, counted);
-    battle.AddUnitResult_Damage(*data, counted);
+    if (!(terms.IsMultiRaid() && damageInfo.IsDot()))
+        result->AddUnitResult_BattleScoreDamage(*data, counted);
+    result->AddUnitResult_Damage(*data, counted);
 }
 
 int BattleUnit::BreakOfHit(int counted, int breakBase, int boostBreak)

@@ -1,5 +1,4 @@
 // What a unit says on each occasion: its voice banks and the cue of every situation.
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleState.h"
@@ -178,7 +177,7 @@ bool BattleUnit::GetVoiceCue(VoiceCue& out, EVoiceType voiceType)
         out.cue = fmt::format(fmt::runtime(situation.suffix), prefix, Util::GetRandomInt(0, situation.randomMax + 1));
         break;
     case Form::Season:
-        out.cue = fmt::format(fmt::runtime(situation.suffix), prefix, GameManager::GetBattleData().SeasonEventCode());
+        out.cue = fmt::format(fmt::runtime(situation.suffix), prefix, Terms().seasonEventCode);
         break;
     case Form::Condition:
         out.cue = fmt::format(fmt::runtime(situation.suffix), prefix, data->GetVoiceConditionResult());

@@ -1,30 +1,14 @@
 #include "game/battle/units/BattleUtil.h"
 
 #include "engine/base/Log.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/units/BtlConst.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace VQX::Battle::BattleUtil {
 namespace {
 
 constexpr int CertainPercent = 100;
-constexpr float HalfBar = 0.5f;
-
-// How many bars a raid boss's gauge shows; 1 outside multi-raids.
-int BossBars(int hpmax)
-{
-    const BattleData& data = GameManager::GetBattleData();
-    if (!data.IsMultiRaid())
-        return 1;
-    const int barSize = data.raidParamData.HPColor;
-    // A bar size of 0 would divide by zero: it is one bar.
-    if (barSize == 0)
-        return 1;
-    const auto bars = static_cast<int>(std::floor(static_cast<float>(hpmax) / static_cast<float>(barSize) + HalfBar));
-    return bars <= 0 ? 1 : bars;
-}
 
 bool NearDeathAgainst(float& outRate, int hpnow, float hpmax, bool isDefault)
 {
@@ -66,12 +50,12 @@ bool CheckNearDeath(float& outRate, int hpnow, int hpmax, bool isDefault)
     return NearDeathAgainst(outRate, hpnow, static_cast<float>(hpmax), isDefault);
 }
 
-bool CheckNearDeath_Boss(float& outRate, int hpnow, int hpmax, bool isDefault)
+bool CheckNearDeath_Boss(float& outRate, int hpnow, int hpmax, int barCount, bool isDefault)
 {
     outRate = 0;
     if (hpmax < 1)
         return isDefault;
-    const float barHp = static_cast<float>(hpmax) / static_cast<float>(BossBars(hpmax));
+    const float barHp = static_cast<float>(hpmax) / static_cast<float>(std::max(barCount, 1));
     return NearDeathAgainst(outRate, hpnow, barHp, isDefault);
 }
 

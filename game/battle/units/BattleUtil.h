@@ -12,8 +12,8 @@ bool CheckExec(int execPercent);
 
 bool IsNearDeath(int hpnow, int hpmax, bool isDefault);
 bool CheckNearDeath(float& outRate, int hpnow, int hpmax, bool isDefault);
-// Against one bar of a raid boss's gauge.
-bool CheckNearDeath_Boss(float& outRate, int hpnow, int hpmax, bool isDefault);
+// Against one bar of a boss's gauge of that many bars (one for fewer).
+bool CheckNearDeath_Boss(float& outRate, int hpnow, int hpmax, int barCount, bool isDefault);
 
 bool IsPassiveCondition(int now, int max, EBtalSkillComparisonOperator comparisonOperators, int percent,
                         bool isDefault);

@@ -1,7 +1,7 @@
 #include "game/battle/units/BtlConst.h"
 
 #include "engine/base/PerRun.h"
-#include "game/battle/handover/BattleData.h"
+#include "game/battle/units/BattleTerms.h"
 #include "game/data/master/MasterLookups.h"
 
 #include <fmt/format.h>
@@ -139,11 +139,11 @@ int Get(Value value)
 }
 
 // PvE first, then multi-raid, then the quest value.
-int ByMode(Value quest, Value pve, Value raid)
+int ByMode(const BattleTerms& terms, Value quest, Value pve, Value raid)
 {
-    if (IsPvE())
+    if (terms.IsPvE())
         return Get(pve);
-    return Get(IsRaid() ? raid : quest);
+    return Get(terms.IsMultiRaid() ? raid : quest);
 }
 
 } // namespace
@@ -176,9 +176,9 @@ int SupGaugeAddRate()
 {
     return Get(SupportGaugeAddRate);
 }
-int CritDmg()
+int CritDmg(const BattleTerms& terms)
 {
-    return ByMode(CritDamageRate_Quest, CritDamageRate_vE, CritDamageRate_Raid);
+    return ByMode(terms, CritDamageRate_Quest, CritDamageRate_vE, CritDamageRate_Raid);
 }
 int CritExecMin()
 {
@@ -188,13 +188,13 @@ int CritExecMax()
 {
     return Get(CritExecMaxValue);
 }
-int AttribWinDmg()
+int AttribWinDmg(const BattleTerms& terms)
 {
-    return ByMode(AttribWin_Quest, AttribWin_vE, AttribWin_Raid);
+    return ByMode(terms, AttribWin_Quest, AttribWin_vE, AttribWin_Raid);
 }
-int AttribLoseDmg()
+int AttribLoseDmg(const BattleTerms& terms)
 {
-    return ByMode(AttribLose_Quest, AttribLose_vE, AttribLose_Raid);
+    return ByMode(terms, AttribLose_Quest, AttribLose_vE, AttribLose_Raid);
 }
 
 int GetChainDamageRate(int no)
@@ -319,16 +319,6 @@ int RaidBreakDamageDown()
 int GetAIT(int index)
 {
     return index >= 0 && index < AITCount ? static_cast<int>(tuning->ait[index]) : 0;
-}
-
-bool IsPvE()
-{
-    return GameManager::GetBattleData().IsPvE();
-}
-
-bool IsRaid()
-{
-    return GameManager::GetBattleData().IsMultiRaid();
 }
 
 int GetContinueZelvoMoney()

@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace VQX::Battle {
+struct BattleTerms;
+} // namespace VQX::Battle
+
 // The battle's tuning values. Each has a default; at every battle start `Setup` takes those that the master data's
 // integer properties give, and keeps them until the next `Setup` changes them.
 namespace VQX::Battle::BtlConst {
@@ -12,12 +16,12 @@ int SupGaugeInit();
 int SupGaugeMax();
 int SupGaugeAddBase();
 int SupGaugeAddRate();
-// By the kind of battle: PvE, else multi-raid, else the quest value.
-int CritDmg();
+// These three by the kind of battle that the terms give: PvE, else multi-raid, else the quest value.
+int CritDmg(const BattleTerms& terms);
+int AttribWinDmg(const BattleTerms& terms);
+int AttribLoseDmg(const BattleTerms& terms);
 int CritExecMin();
 int CritExecMax();
-int AttribWinDmg();
-int AttribLoseDmg();
 // 2, 3 and 4 members; 0 for any other number.
 int GetChainDamageRate(int no);
 int HealValuePrm();
@@ -49,8 +53,6 @@ int RaidBreakDamageDown();
 // 0 outside the five weights.
 int GetAIT(int index);
 
-bool IsPvE();
-bool IsRaid();
 // Read from master data at every call.
 int GetContinueZelvoMoney();
 

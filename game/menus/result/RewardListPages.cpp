@@ -491,10 +491,11 @@ void RewardRaidBossDamageUI::SetData(const RewardBaseData& record)
     isEmergency = data.isEmergency;
     emergencyLv = data.emergencyLv;
     emergencyQuestName = data.emergencyQuestName;
-    gaugeHp->Init(std::max(maxHp, 0), BarCount(maxHp, data.bossHPColor));
+    const int bars = BarCount(maxHp, data.bossHPColor);
+    gaugeHp->Init(std::max(maxHp, 0), bars);
     ShowLife(nowHp);
     float rate = 0;
-    isPinch = maxHp > 0 && Battle::BattleUtil::CheckNearDeath_Boss(rate, tarHp, maxHp, false);
+    isPinch = maxHp > 0 && Battle::BattleUtil::CheckNearDeath_Boss(rate, tarHp, maxHp, bars, false);
     textTotalScore->SetText(Number(getScore));
     textHighScore->SetText(Number(highScore));
     breakGO->SetActive(isBreak);

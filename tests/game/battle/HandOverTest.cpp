@@ -101,18 +101,18 @@ TEST_F(HandOverTest, TheResultsAreTalliedByUnitAndReported)
     EXPECT_FALSE(battle.GetUnitResult(battle.UnitResult_Count()));
     EXPECT_FALSE(battle.GetUnitResult("nobody"));
 
-    battle.SetUnitResult_MaxHp(leader, 900);
-    battle.SetUnitResult_MaxHp(enemy, 900);
+    battle.ResultInfo().SetUnitResult_MaxHp(leader, 900);
+    battle.ResultInfo().SetUnitResult_MaxHp(enemy, 900);
     EXPECT_EQ(battle.GetUnitResult("1001")->InitialHp, 900);
     EXPECT_EQ(battle.GetUnitResult(0)->InitialHp, 520);
 
     EXPECT_FALSE(battle.GetDropBoxNumTotal().IsAny());
-    battle.AddUnitResult_Dead(enemy);
+    battle.ResultInfo().AddUnitResult_Dead(enemy);
     EXPECT_THAT(battle.GetDropBoxNumTotal(), testing::FieldsAre(2, 1));
     for (const int hit : {500, 300}) {
-        battle.AddUnitResult_Damage(enemy, hit);
-        battle.AddUnitResult_MaxDamage(enemy, hit);
-        battle.AddResultUseOhgiIDs("SKL_1");
+        battle.ResultInfo().AddUnitResult_Damage(enemy, hit);
+        battle.ResultInfo().AddUnitResult_MaxDamage(enemy, hit);
+        battle.ResultInfo().AddResultUseOhgiIDs("SKL_1");
     }
 
     ClientBattleResultData report;

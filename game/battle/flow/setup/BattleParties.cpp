@@ -43,6 +43,7 @@ Ref<T> AddTo(const Ref<GameObject>& holder)
 Task BattleCtrlNx::ProcInitParty()
 {
     step = Step::InitPartyWait;
+    TakeHandOver();
     ResetBtlConst();
     ApplyPlacementPattern(ClientPattern, true);
     ApplyPlacementPattern(EnemyPattern, false);
@@ -51,6 +52,13 @@ Task BattleCtrlNx::ProcInitParty()
     Live().PrepareStageForDevice();
     step = Step::InitPartyPost;
     InitTurnLimits();
+}
+
+// The battle, and each retry, is fought under what the hand-over holds as it opens, and tallies in its record.
+void BattleCtrlNx::TakeHandOver()
+{
+    battleState->terms = BattleTerms::Of(HandOver());
+    battleState->SetResult(&HandOver().ResultInfo());
 }
 
 void BattleCtrlNx::ResetBtlConst()
@@ -155,9 +163,10 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
             RecordRaidBoss();
         Presenter().CreatePartyItems(static_cast<int>(desc->charas.size()), MinPopItems);
     }
-    party->FuncUnitsBy([](BattleUnit& unit) {
+    party->FuncUnitsBy([result = battleState->Result()](BattleUnit& unit) {
         unit.SetNowHp(unit.Data().initHp);
-        HandOver().SetUnitResult_MaxHp(unit.Data(), unit.Life());
+        if (result)
+            result->SetUnitResult_MaxHp(unit.Data(), unit.Life());
     });
     party->SetSupportGauge(HandOver().IsMultiRaid() ? RaidSupportGauge : BtlConst::SupGaugeInit());
     if (team == ClientTeam)

@@ -27,7 +27,8 @@ void BattleCtrlNx::OnKilledUnit(const std::shared_ptr<BtlEventArgs>& inEventArg)
     // A unit in the blessing state revives: its fall counts no death, calls nobody in and ends nothing.
     if (!killed || !IsOpen(*killed))
         return;
-    GameManager::GetBattleData().AddUnitResult_Dead(killed->Data());
+    if (BtlResultInfo* result = battleState->Result())
+        result->AddUnitResult_Dead(killed->Data());
     const PartyPtr party = killed->Party();
     if (!FindOrderBy(BattleOrder::Kind::Reinforce) && party) {
         std::vector<Ref<BattleUnit>> bench;
@@ -79,15 +80,17 @@ void BattleCtrlNx::_AddResultInfoFromOrder(const BattleOrder& order)
 {
     if (!order.source || order.source->Team() != ClientTeam)
         return;
-    BattleData& battle = GameManager::GetBattleData();
+    BtlResultInfo* result = battleState->Result();
+    if (!result)
+        return;
     if (order.kind == BattleOrder::Kind::Ohgi && order.skill) {
-        battle.AddResultUseOhgiIDs(order.skill->SkillMasterID());
+        result->AddResultUseOhgiIDs(order.skill->SkillMasterID());
         return;
     }
     if (order.kind != BattleOrder::Kind::Support)
         return;
     if (const Ref<BattleSupport> card = order.source.As<BattleSupport>(); card && card->DataPtr())
-        battle.AddResultUseSupportIDs(card->Data().SupportCharaMasterID());
+        result->AddResultUseSupportIDs(card->Data().SupportCharaMasterID());
 }
 
 } // namespace VQX::Battle

@@ -146,7 +146,7 @@ void UIBattleMultiHPGauge::SetHp(int now, int max, bool isReset)
         m_RawHp = m_NowHp;
         m_Speed = 0;
         float rate = 0;
-        blink.Set(m_MaxHp > 0 && BattleUtil::CheckNearDeath_Boss(rate, m_RawHp, m_MaxHp, false));
+        blink.Set(m_MaxHp > 0 && BattleUtil::CheckNearDeath_Boss(rate, m_RawHp, m_MaxHp, m_BarNum, false));
     }
     if (gauge)
         gauge->SetValue(m_RawHp);
@@ -173,7 +173,7 @@ void UIBattleMultiHPGauge::Refresh()
     gauge->SetValue(BossHpBars::HeldValue(m_NowHp, m_RawHp, m_MaxHp, m_BarNum));
     SetText(std::to_string(m_RawHp));
     float rate = 0;
-    blink.Set(m_MaxHp > 0 && BattleUtil::CheckNearDeath_Boss(rate, m_RawHp, m_MaxHp, false));
+    blink.Set(m_MaxHp > 0 && BattleUtil::CheckNearDeath_Boss(rate, m_RawHp, m_MaxHp, m_BarNum, false));
 }
 
 void UIBattleMultiHPGauge::SetText(const std::string& text)

@@ -166,7 +166,8 @@ void BattleResourceLoader::RegisterSceneBG(const std::string& code, int waveBits
     RegisterSceneFromBundle(bundle, asset, waveBits, true);
 }
 
-void BattleResourceLoader::RegisterAvatarUnit(const std::string& unitId, const std::string& costumeId, int waveBits)
+void BattleResourceLoader::RegisterAvatarUnit(const BattleData& battle, const std::string& unitId,
+                                              const std::string& costumeId, int waveBits)
 {
     if (costumeId.empty())
         return;
@@ -177,7 +178,6 @@ void BattleResourceLoader::RegisterAvatarUnit(const std::string& unitId, const s
             RegisterImpl(BattleLoadKind::Model, asset, bundle, asset, AssetType::Of<Template>(), {}, waveBits, false);
         return;
     }
-    const BattleData& battle = GameManager::GetBattleData();
     const auto unitParam = battle.GetAvatarUnitParam(BattleDefine::CreateAvatarUnitId(unitId));
     const auto equipParam = battle.GetAvatarEquipParam(BattleDefine::CreateAvatarEquiId(costumeId));
     std::string hairType;
@@ -193,11 +193,11 @@ void BattleResourceLoader::RegisterAvatarUnit(const std::string& unitId, const s
         RegisterImpl(BattleLoadKind::Model, asset, bundle, asset, AssetType::Of<Template>(), {}, waveBits, false);
 }
 
-void BattleResourceLoader::RegisterAvatarEquip(const std::string& unitId, const std::string& equipId, int waveBits)
+void BattleResourceLoader::RegisterAvatarEquip(const BattleData& battle, const std::string& unitId,
+                                               const std::string& equipId, int waveBits)
 {
     if (unitId.empty() || equipId.empty())
         return;
-    const BattleData& battle = GameManager::GetBattleData();
     const auto unitParam = battle.GetAvatarUnitParam(BattleDefine::CreateAvatarUnitId(unitId));
     if (const auto equipParam = battle.GetAvatarEquipParam(BattleDefine::CreateAvatarEquiId(equipId)))
         RegisterEquipParts(unitParam.Get(), *equipParam, unitId, waveBits);
@@ -268,12 +268,13 @@ void BattleResourceLoader::RegisterVictory(const BtlPartyCharaDesc& chara, bool 
     RegisterCutScene(chara.GetMotionID(Motion::Victory), OnDemand);
 }
 
-void BattleResourceLoader::RegisterPlayerChara(const BtlPartyCharaDesc& chara, int partyIndex, int charaIndex)
+void BattleResourceLoader::RegisterPlayerChara(const BattleData& battle, const BtlPartyCharaDesc& chara, int partyIndex,
+                                               int charaIndex)
 {
     RegisterModel(chara.ModelMasterID(), EveryWave);
-    RegisterAvatarUnit(chara.CharacterMasterID(), chara.GetCostumeModelID(Costume::Body), EveryWave);
+    RegisterAvatarUnit(battle, chara.CharacterMasterID(), chara.GetCostumeModelID(Costume::Body), EveryWave);
     for (const Costume costume : EquipCostumes)
-        RegisterAvatarEquip(chara.CharacterMasterID(), chara.GetCostumeModelID(costume), EveryWave);
+        RegisterAvatarEquip(battle, chara.CharacterMasterID(), chara.GetCostumeModelID(costume), EveryWave);
     RegisterMotion(chara.GetMotionID(Motion::Common), EveryWave);
     RegisterMotion(chara.GetMotionID(Motion::Chain), OnDemand);
     RegisterVoice(chara.GetSoundID(Sound::Common), EveryWave);
@@ -307,11 +308,11 @@ void BattleResourceLoader::RegisterSupport(const BtlPartySupportDesc& support, c
                   EveryWave);
 }
 
-void BattleResourceLoader::RegisterEnemy(const BtlPartyCharaDesc& chara, int waveBit)
+void BattleResourceLoader::RegisterEnemy(const BattleData& battle, const BtlPartyCharaDesc& chara, int waveBit)
 {
     RegisterModel(chara.ModelMasterID(), waveBit);
     for (const Costume costume : AllCostumes)
-        RegisterAvatarUnit(chara.CharacterMasterID(), chara.GetCostumeModelID(costume), waveBit);
+        RegisterAvatarUnit(battle, chara.CharacterMasterID(), chara.GetCostumeModelID(costume), waveBit);
     RegisterMotion(chara.GetMotionID(Motion::Common), waveBit);
     RegisterMotion(chara.GetMotionID(Motion::Chain), OnDemand);
     RegisterVoice(chara.GetSoundID(Sound::Common), waveBit);
@@ -338,7 +339,7 @@ void BattleResourceLoader::RegisterFromBattleData(const BattleData& battleData)
             continue;
         for (std::size_t ci = 0; ci < parties[pi]->charas.size(); ++ci)
             if (const auto& chara = parties[pi]->charas[ci])
-                RegisterPlayerChara(*chara, static_cast<int>(pi), static_cast<int>(ci));
+                RegisterPlayerChara(battleData, *chara, static_cast<int>(pi), static_cast<int>(ci));
         for (const auto& support : parties[pi]->supports)
             if (support)
                 RegisterSupport(*support, season);
@@ -356,7 +357,7 @@ void BattleResourceLoader::RegisterFromBattleData(const BattleData& battleData)
             const int waveBit = 1 << wi;
             for (const auto& chara : waves[wi]->charas)
                 if (chara)
-                    RegisterEnemy(*chara, waveBit);
+                    RegisterEnemy(battleData, *chara, waveBit);
             const std::string camera = waves[wi]->DefaultCameraID();
             RegisterMotion(camera.empty() ? DefaultSystemCamera : camera, waveBit);
         }

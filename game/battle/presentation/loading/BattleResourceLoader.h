@@ -60,8 +60,11 @@ public:
     // What the hand-over names (BattleRegistration.cpp).
     void RegisterSequence(const std::string& code, int waveBits);
     void RegisterModel(const std::string& code, int waveBits);
-    void RegisterAvatarUnit(const std::string& unitId, const std::string& costumeId, int waveBits);
-    void RegisterAvatarEquip(const std::string& unitId, const std::string& equipId, int waveBits);
+    // With the parts that the record's resident avatar parameters give the character in that costume or equipment.
+    void RegisterAvatarUnit(const BattleData& battle, const std::string& unitId, const std::string& costumeId,
+                            int waveBits);
+    void RegisterAvatarEquip(const BattleData& battle, const std::string& unitId, const std::string& equipId,
+                             int waveBits);
     void RegisterMotion(const std::string& code, int waveBits);
     void RegisterSound(const std::string& code, int waveBits);
     void RegisterVoice(const std::string& code, int waveBits);
@@ -135,9 +138,9 @@ private:
     void RegisterSkills(const BtlPartyCharaDesc& chara);
     void RegisterEntry(const BtlPartyCharaDesc& chara, bool isSpoken);
     void RegisterVictory(const BtlPartyCharaDesc& chara, bool isSpoken);
-    void RegisterPlayerChara(const BtlPartyCharaDesc& chara, int partyIndex, int charaIndex);
+    void RegisterPlayerChara(const BattleData& battle, const BtlPartyCharaDesc& chara, int partyIndex, int charaIndex);
     void RegisterSupport(const BtlPartySupportDesc& support, const std::string& seasonEventCode);
-    void RegisterEnemy(const BtlPartyCharaDesc& chara, int waveBit);
+    void RegisterEnemy(const BattleData& battle, const BtlPartyCharaDesc& chara, int waveBit);
 
     std::vector<ElementPtr> requestList;
     OrderedMap<std::string, BundleLoad> prefetchAssetBundles;

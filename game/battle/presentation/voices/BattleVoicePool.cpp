@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StableSort.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/units/BattleObject.h"
@@ -14,11 +13,6 @@ namespace VQX::Battle {
 namespace {
 
 using Group = BattleDefine::EVoiceGroup;
-
-const BattleSoundParam* ResidentSoundParam()
-{
-    return GameManager::GetBattleData().ResidentSoundParam().Get();
-}
 
 // A talk's source or target is tested only against a unit.
 bool IsCharacter(const BattleObject* object, const std::string& characterId)
@@ -100,12 +94,12 @@ void VoiceInstance::PlayStart()
 // The pool
 
 BattleVoicePool::BattleVoicePool(std::function<const BattleSoundParam*()> soundParam)
-    : soundParam(soundParam ? std::move(soundParam) : ResidentSoundParam)
+    : soundParam(std::move(soundParam))
 {}
 
 const BattleSoundParam* BattleVoicePool::SoundParam() const
 {
-    return soundParam();
+    return soundParam ? soundParam() : nullptr;
 }
 
 void BattleVoicePool::initVoice()

@@ -55,8 +55,9 @@ public:
     using EVoiceType = BattleDefine::EVoiceType;
     static constexpr int VOICEINST_MAX = 32;
 
-    // The parameters are read from the resident battle resource unless given.
-    explicit BattleVoicePool(std::function<const BattleSoundParam*()> soundParam = {});
+    // Asks that for the sound parameters as it needs them (the battle hands it the resident ones); none while it gives
+    // none.
+    explicit BattleVoicePool(std::function<const BattleSoundParam*()> soundParam);
 
     void initVoice();
     void resetAllVoice();

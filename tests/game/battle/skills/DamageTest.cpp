@@ -3,7 +3,7 @@
 namespace VQX::Battle::Testing {
 namespace {
 
-using Mode = BattleData::EMode;
+using Mode = EBattleMode;
 
 class DamageTest : public SkillRulesTest {
 protected:
@@ -15,14 +15,16 @@ protected:
     }
 };
 
-TEST_F(DamageTest, ANormalAttackFollowsTheModesSoftCapAndAdvantage)
+TEST_F(DamageTest, ANormalAttackFollowsItsBattlesModeSoftCapAdvantageAndRaidStamina)
 {
     struct Case {
         Mode mode;
+        int staminaPower; // what a raid's stamina adds to the player's side's rate, in whole multiples
         int damage;
     };
-    for (const auto [mode, expected] : {Case{Mode::Tower, 1206}, {Mode::PvE, 938}, {Mode::MultiRaid, 1386}}) {
-        GameManager::GetBattleData().SetMode(mode);
+    for (const auto [mode, staminaPower, expected] :
+         {Case{Mode::Tower, 1, 1206}, {Mode::PvE, 1, 938}, {Mode::MultiRaid, 0, 1386}, {Mode::MultiRaid, 1, 2772}}) {
+        FightTogether({.mode = mode, .staminaPowerAttack = staminaPower});
         BattleUtil::InitRandomSeed(Seed);
         const auto attacker = MakeUnit(client, EAttributeType::Kai, {{P::Off, 1600}, {P::Phy, 320}, {P::Cri, 0}});
         const auto target = MakeUnit(enemy, EAttributeType::Zan, {{P::Def, 200}, {P::Phy, 160}, {P::Dge, 0}});

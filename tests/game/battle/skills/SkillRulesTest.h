@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BattleUtil.h"
@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         SetResidentSkillEffectDetails([this](EBtlEffectType) { return &detail; });
-        GameManager::GetBattleData().SetMode(BattleData::EMode::Tower);
         BtlConst::Setup();
         client->SetTeam(0);
         enemy->SetTeam(1);
@@ -70,6 +69,17 @@ protected:
         return unit;
     }
 
+    // Both sides fight in one battle of their own, under those terms; before, each unit fights alone, under a quest's.
+    void FightTogether(BattleTerms terms = {})
+    {
+        battle = std::make_shared<BattleState>();
+        battle->terms = std::move(terms);
+        for (const auto& party : {client, enemy}) {
+            party->SetBattle(battle);
+            battle->partyHolder.push_back(party);
+        }
+    }
+
     // A token given by `source`, lasting three turns.
     std::shared_ptr<BtlEffectToken> Give(const Ref<BattleUnit>& holder, E type, int force, BattleObject* source)
     {
@@ -101,6 +111,7 @@ protected:
     SEDParam detail;
     std::shared_ptr<BattleParty> client = std::make_shared<BattleParty>();
     std::shared_ptr<BattleParty> enemy = std::make_shared<BattleParty>();
+    std::shared_ptr<BattleState> battle;
     int unitCount = 0;
 };
 

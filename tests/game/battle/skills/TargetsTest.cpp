@@ -1,4 +1,3 @@
-#include "game/battle/units/BattleState.h"
 #include "tests/game/battle/skills/SkillRulesTest.h"
 
 namespace VQX::Battle::Testing {
@@ -74,11 +73,7 @@ TEST_F(TargetsTest, ASkillFindsItsTargetsInTheBattleItsSourceFightsIn)
     Objects targets;
     EXPECT_FALSE(BtlSkillNx::GetSelectableTargets(Team::Enemy, Select::All, Range::Invalid, attacker.Get(), targets));
 
-    const auto battle = std::make_shared<BattleState>();
-    for (const auto& party : {client, enemy}) {
-        party->SetBattle(battle);
-        battle->partyHolder.push_back(party);
-    }
+    FightTogether();
     EXPECT_TRUE(BtlSkillNx::GetSelectableTargets(Team::Enemy, Select::All, Range::Invalid, attacker.Get(), targets));
     EXPECT_EQ(targets, Of({front}));
     EXPECT_TRUE(BtlSkillNx::GetSelectableTargets(Team::Ally, Select::All, Range::Invalid, front.Get(), targets));

@@ -1,4 +1,4 @@
-#include "game/battle/handover/BattleData.h"
+#include "game/battle/units/BattleTerms.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/battle/units/BtlConst.h"
 #include "game/core/util/Random_MT.h"
@@ -7,12 +7,10 @@
 namespace VQX::Battle {
 namespace {
 
-using Mode = BattleData::EMode;
+using Mode = EBattleMode;
 
 class TuningTest : public Testing::MasterDataTest {
 protected:
-    void SetMode(Mode mode) { GameManager::GetBattleData().SetMode(mode); }
-
     static void LoadProperties(const std::string& rows)
     {
         ASSERT_TRUE(GameManager::CallbackMasterData(R"({"MASTER_DATA_INT_PROPERTY": [)" + rows + "]}", AllGroups));
@@ -48,9 +46,9 @@ TEST_F(TuningTest, DefaultsHoldWithoutMasterDataAndModesPickTheirVariant)
         int crit, win;
     } cases[] = {{Mode::Tower, 150, 80}, {Mode::PvE, 100, 40}, {Mode::MultiRaid, 150, 80}, {Mode::Quest, 150, 80}};
     for (const auto& expected : cases) {
-        SetMode(expected.mode);
-        EXPECT_EQ(BtlConst::CritDmg(), expected.crit) << static_cast<int>(expected.mode);
-        EXPECT_EQ(BtlConst::AttribWinDmg(), expected.win) << static_cast<int>(expected.mode);
+        const BattleTerms terms{.mode = expected.mode};
+        EXPECT_EQ(BtlConst::CritDmg(terms), expected.crit) << static_cast<int>(expected.mode);
+        EXPECT_EQ(BtlConst::AttribWinDmg(terms), expected.win) << static_cast<int>(expected.mode);
     }
 }
 
@@ -111,16 +109,12 @@ TEST_F(TuningTest, NearDeathIsAtOrBelowThreeTenths)
 
 TEST_F(TuningTest, ABossIsNearDeathAgainstOneBarOfItsGauge)
 {
-    SetMode(Mode::MultiRaid);
-    BattleData& data = GameManager::GetBattleData();
-    data.raidParamData.HPColor = 250;
     float rate = 0;
-    EXPECT_TRUE(BattleUtil::CheckNearDeath_Boss(rate, 75, 1000, false));
+    EXPECT_TRUE(BattleUtil::CheckNearDeath_Boss(rate, 75, 1000, 4, false));
     EXPECT_FLOAT_EQ(rate, 0.3f);
 
-    // A bar size of 0 from the server is one bar, not a division by zero.
-    data.raidParamData.HPColor = 0;
-    EXPECT_TRUE(BattleUtil::CheckNearDeath_Boss(rate, 75, 1000, false));
+    // A gauge of no bars is one bar, not a division by zero.
+    EXPECT_TRUE(BattleUtil::CheckNearDeath_Boss(rate, 75, 1000, 0, false));
     EXPECT_FLOAT_EQ(rate, 0.075f);
 }
 

@@ -13,7 +13,9 @@
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
+#include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleParty.h"
+#include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAnimStore.h"
 #include "game/battle/units/BattleUnitShow.h"
@@ -139,6 +141,31 @@ TEST_F(UnitTest, VoicesComeFromTheBanksOfTheSide)
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Kakeai_Base));
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Ohgi_Default));
     EXPECT_FALSE(friendUnit->GetVoiceCue(cue, Voice::Max));
+}
+
+// What a unit says in season and the damage it is dealt follow the battle it fights in: a unit on its own speaks out
+// of season and tallies nothing, whatever the hand-over record holds.
+TEST_F(UnitTest, AUnitSpeaksInItsBattlesSeasonAndTalliesInTheRecordItsBattleKeeps)
+{
+    const auto foe = Void();
+    const auto warden = Player("OVRA_0006");
+    ASSERT_TRUE(warden);
+    const auto damageTaken = [this, &foe] { return int(battle.GetUnitResult(foe->Data().uuid())->RecvDamage); };
+    BtlDamageInfo hit;
+    foe->ApplyTakeDamage(100, warden.Get(), hit);
+    EXPECT_EQ(damageTaken(), 0);
+    EXPECT_EQ(Cue(*warden, Voice::Win_Event).second, "IGV_OVRA_0006_VICTORY_");
+
+    const auto fought = std::make_shared<BattleState>();
+    fought->terms.seasonEventCode = "EV03";
+    fought->SetResult(&battle.ResultInfo());
+    for (const auto& party : {client, enemy}) {
+        party->SetBattle(fought);
+        fought->partyHolder.push_back(party);
+    }
+    foe->ApplyTakeDamage(100, warden.Get(), hit);
+    EXPECT_EQ(damageTaken(), 100);
+    EXPECT_EQ(Cue(*warden, Voice::Win_Event).second, "IGV_OVRA_0006_VICTORY_EV03");
 }
 
 // As her command is asked for, a warden near death says so before she mourns a fallen ally, and that before she

@@ -1,14 +1,15 @@
 #include "game/battle/presentation/sequence/cutscene/BattlePlayOneShotVoiceEvent.h"
 
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/voices/BattleVoicePool.h"
+#include "game/battle/units/BattleObject.h"
+#include "game/battle/units/BattleTerms.h"
 #include "game/resources/sound/SoundManager.h"
 
 namespace VQX::Battle {
 namespace {
 
-using EMode = BattleData::EMode;
+using EMode = EBattleMode;
 using Voice = BattleDefine::EVoiceType;
 
 constexpr std::string_view PlayCall = "Play";
@@ -55,9 +56,8 @@ void BattlePlayOneShotVoiceEvent::ListFields(Fields& fields)
     FIELDS(fields, PreviewBankName, PreviewCueName, voiceType);
 }
 
-Voice BattlePlayOneShotVoiceEvent::VoiceOf(VoiceType type)
+Voice BattlePlayOneShotVoiceEvent::VoiceOf(VoiceType type, EMode mode)
 {
-    const EMode mode = GameManager::GetBattleData().Mode();
     switch (type) {
     case VoiceType::Leader:
         return Voice::Leader_Default;
@@ -80,7 +80,7 @@ void BattlePlayOneShotVoiceEvent::Play() const
 {
     if (ShowLinks::InBattle()) {
         if (source)
-            ShowLinks::PlayVoice(VoiceOf(voiceType), source);
+            ShowLinks::PlayVoice(VoiceOf(voiceType, source->Terms().mode), source);
         return;
     }
     if (!PreviewBankName.empty() && !PreviewCueName.empty())

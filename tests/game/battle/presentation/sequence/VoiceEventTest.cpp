@@ -1,5 +1,4 @@
 #include "engine/scene/GameObject.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/presentation/sequence/cutscene/BattlePlayOneShotVoiceEvent.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
@@ -10,7 +9,7 @@
 namespace VQX::Battle {
 namespace {
 
-using EMode = BattleData::EMode;
+using EMode = EBattleMode;
 using Type = BattlePlayOneShotVoiceEvent::VoiceType;
 using Voice = BattleDefine::EVoiceType;
 
@@ -32,10 +31,9 @@ TEST_F(VoiceEventTest, TheBattlesModeChoosesTheKindOfLine)
                           {EMode::NestInvBossMulti, Voice::Enter_Nest, Voice::Win_Nest},
                           {EMode::MultiRaid, Voice::Enter_Raid, Voice::Win_Raid}};
     for (const Case& c : cases) {
-        GameManager::GetBattleData().SetMode(c.mode);
-        EXPECT_EQ(BattlePlayOneShotVoiceEvent::VoiceOf(Type::Enter), c.enter) << static_cast<int>(c.mode);
-        EXPECT_EQ(BattlePlayOneShotVoiceEvent::VoiceOf(Type::Win), c.win) << static_cast<int>(c.mode);
-        EXPECT_EQ(BattlePlayOneShotVoiceEvent::VoiceOf(Type::Leader), Voice::Leader_Default);
+        EXPECT_EQ(BattlePlayOneShotVoiceEvent::VoiceOf(Type::Enter, c.mode), c.enter) << static_cast<int>(c.mode);
+        EXPECT_EQ(BattlePlayOneShotVoiceEvent::VoiceOf(Type::Win, c.mode), c.win) << static_cast<int>(c.mode);
+        EXPECT_EQ(BattlePlayOneShotVoiceEvent::VoiceOf(Type::Leader, c.mode), Voice::Leader_Default);
     }
 }
 
