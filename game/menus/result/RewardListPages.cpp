@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "game/battle/handover/BtlPartyDesc.h"
+#include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/units/BattleUtil.h"
 #include "game/core/define/RewardTypes.h"
 #include "game/data/master/MasterLookups.h"
@@ -474,13 +475,6 @@ RewardRaidBossDamageUI::RewardRaidBossDamageUI(Ref<GameObject> top, Ref<BattleRe
 }
 
 // A bar or a maximum of 0 gives one bar rather than a division by it.
-int RewardRaidBossDamageUI::BarCount(int maximum, int barHp)
-{
-    if (maximum <= 0 || barHp <= 0)
-        return 1;
-    return std::max(1, static_cast<int>(static_cast<double>(maximum) / barHp + 0.5));
-}
-
 void RewardRaidBossDamageUI::SetData(const RewardBaseData& record)
 {
     const auto& data = static_cast<const RewardRaidBossDamageData&>(record);
@@ -491,7 +485,7 @@ void RewardRaidBossDamageUI::SetData(const RewardBaseData& record)
     isEmergency = data.isEmergency;
     emergencyLv = data.emergencyLv;
     emergencyQuestName = data.emergencyQuestName;
-    const int bars = BarCount(maxHp, data.bossHPColor);
+    const int bars = Battle::BossHpBars::BarCount(maxHp, data.bossHPColor);
     gaugeHp->Init(std::max(maxHp, 0), bars);
     ShowLife(nowHp);
     float rate = 0;

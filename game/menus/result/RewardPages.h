@@ -410,9 +410,6 @@ public:
     void SetData(const RewardBaseData& data) override;
     bool UpdateStep() override;
 
-    // The bars of the boss's gauge, at least one.
-    static int BarCount(int maxHp, int barHp);
-
 private:
     bool ShowCount(float seconds) override;
     void ShowLife(int hp) override;

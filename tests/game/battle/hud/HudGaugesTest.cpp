@@ -43,6 +43,7 @@ TEST(HudGaugesTest, SmallChangesStepOneAtATimeAndAnEmptyGaugeHasOneBar)
     EXPECT_EQ(BossHpBars::Speed(3000, 0), 100);
     EXPECT_EQ(BossHpBars::BarCount(3000000, 1000000), 3);
     EXPECT_EQ(BossHpBars::BarCount(1000, 2001), 1);
+    EXPECT_EQ(BossHpBars::BarCount(1000, 400), 3) << "2.5 rounds up";
     // Neither a bar size nor a maximum of 0 is divided by.
     EXPECT_EQ(BossHpBars::BarCount(50000, 0), 1);
     EXPECT_EQ(BossHpBars::BarCount(0, 10000), 1);

@@ -610,10 +610,6 @@ TEST_F(ResultScreenTest, AnAutoRetryingRaidPaysItsRateAndRetries)
 
 TEST_F(ResultScreenTest, ReadsWhatItsPagesWouldHaveDividedByOrReadFromMissingRows)
 {
-    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(0, 0), 1);
-    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 0), 1);
-    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 300), 3);
-    EXPECT_EQ(RewardRaidBossDamageUI::BarCount(1000, 400), 3) << "2.5 rounds up";
     EXPECT_EQ(RewardRankUpUI::IconOf("NO_SUCH_LEAGUE"), "");
     EXPECT_EQ(BattleResultQuest::ReliefCounts(0, 0), std::make_pair(1, 20));
     EXPECT_EQ(BattleResultQuest::ReliefCounts(3, 8), std::make_pair(3, 8));
