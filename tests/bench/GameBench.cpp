@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/core/save/Config.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/bench/LeftBehind.h"
 #include "tests/driver/Driver.h"
@@ -82,10 +83,14 @@ void TitleTouchToHome(benchmark::State& state)
     }
 }
 
+// Home with its interface, as a player uses it: it hides the interface after ten seconds untouched, a third of the
+// timed frames, which then drew a third of the rest's work; the player's other choice, thirty, keeps it in them all.
 void HomeFrame(benchmark::State& state)
 {
     Journey::Driver driver;
-    Journey::RunScript(driver, "login", "home");
+    Journey::ReachTitleMenu(driver);
+    GameManager::LoadConfig().homeMenuHideMode = EHomeMenuHideMode::Second_30;
+    Journey::LogInFromTitle(driver);
     Bench::SettleDrawn(driver, SettleSeconds);
     TimeFrames(state, driver, [] {});
 }
