@@ -58,6 +58,8 @@ std::string_view NameOf(MenuSceneCtrl::EStep step)
 {
     using enum MenuSceneCtrl::EStep;
     switch (step) {
+    case None:
+        return "made";
     case StartUp:
         return "the menus' start-up";
     case RequestWait:
