@@ -7,12 +7,14 @@
 #include <climits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 
 namespace Engine::Gzip {
 namespace {
 
-// Adding 16 to the window size asks zlib for the gzip wrapper.
+// Adding 16 to the window size asks zlib for the gzip wrapper; a negative size, for bare deflate blocks.
 constexpr int GzipWindowBits = MAX_WBITS + 16;
+constexpr int BareWindowBits = -MAX_WBITS;
 constexpr int MemoryLevel = 8;
 constexpr std::size_t ChunkSize = 16 * 1024;
 
@@ -41,7 +43,83 @@ std::optional<std::string> Pump(z_stream& stream, std::string_view input, std::s
     return output;
 }
 
+// RFC 1952: the magic, deflate, no flags, no time, no extra flags, made on Unix.
+constexpr std::string_view GzipHeader{"\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10};
+// A stored block's head once the stream is on a whole byte: its type bits (final or not) padded to the byte, then
+// its length and the length's complement.
+constexpr std::size_t StoredBlockMost = 0xFFFF;
+constexpr char StoredBlock = 0x00;
+constexpr char FinalStoredBlock = 0x01;
+
+void AppendLittleEndian(std::string& bytes, std::uint32_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+void AppendStoredBlock(std::string& bytes, char type, std::string_view text)
+{
+    bytes += type;
+    const auto length = static_cast<std::uint32_t>(text.size());
+    AppendLittleEndian(bytes, length, 2);
+    AppendLittleEndian(bytes, ~length & 0xFFFF, 2);
+    bytes += text;
+}
+
 } // namespace
+
+Piece Deflated(std::string_view text)
+{
+    if (text.size() > UINT_MAX)
+        throw std::length_error("A piece of more than 4 GiB");
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, BareWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
+        throw std::bad_alloc();
+    const StreamGuard guard(&stream, deflateEnd);
+    stream.next_in = reinterpret_cast<const Bytef*>(text.data());
+    stream.avail_in = static_cast<uInt>(text.size());
+    // A sync flush ends the piece on a whole byte without a final block; it is done once the output has room left.
+    Piece piece{.crc = Crc32(text), .size = text.size()};
+    std::array<char, ChunkSize> chunk;
+    do {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = ChunkSize;
+        if (deflate(&stream, Z_SYNC_FLUSH) == Z_STREAM_ERROR)
+            throw std::runtime_error("deflate refused its stream");
+        piece.deflated.append(chunk.data(), ChunkSize - stream.avail_out);
+    } while (stream.avail_out == 0);
+    return piece;
+}
+
+Piece Stored(std::string_view text)
+{
+    Piece piece{.crc = Crc32(text), .size = text.size()};
+    for (std::size_t start = 0; start < text.size(); start += StoredBlockMost)
+        AppendStoredBlock(piece.deflated, StoredBlock, text.substr(start, StoredBlockMost));
+    return piece;
+}
+
+std::string Joined(std::span<const Piece* const> pieces)
+{
+    std::size_t length = GzipHeader.size();
+    for (const Piece* piece : pieces)
+        length += piece->deflated.size();
+    std::string stream;
+    stream.reserve(length + 5 + 8);
+    stream += GzipHeader;
+    std::uint32_t crc = 0;
+    std::uint64_t size = 0;
+    for (const Piece* piece : pieces) {
+        stream += piece->deflated;
+        crc = static_cast<std::uint32_t>(crc32_combine(crc, piece->crc, static_cast<z_off_t>(piece->size)));
+        size += piece->size;
+    }
+    AppendStoredBlock(stream, FinalStoredBlock, {});
+    AppendLittleEndian(stream, crc, 4);
+    // The size is kept modulo 2^32.
+    AppendLittleEndian(stream, static_cast<std::uint32_t>(size), 4);
+    return stream;
+}
 
 std::string Compress(std::string_view bytes)
 {

@@ -86,10 +86,16 @@ std::optional<std::string> Decrypt(std::string_view text, std::string_view key)
     return Crypto::AesDecrypt(bytes->substr(Crypto::AesBlockSize), key, bytes->substr(0, Crypto::AesBlockSize));
 }
 
-std::string Encrypt(std::string_view json, std::string_view key)
+// An encrypted reply holds its JSON gzipped.
+std::string Seal(std::string_view gzipped, std::string_view key)
 {
     const std::string iv = Crypto::RandomBytes(Crypto::AesBlockSize);
-    return Crypto::ToBase64(iv + Crypto::AesEncrypt(Gzip::Compress(json), key, iv).value());
+    return Crypto::ToBase64(iv + Crypto::AesEncrypt(gzipped, key, iv).value());
+}
+
+std::string Encrypt(std::string_view json, std::string_view key)
+{
+    return Seal(Gzip::Compress(json), key);
 }
 
 ServerCall Understand(const HttpRequest& request, std::string_view key)
@@ -188,6 +194,13 @@ std::optional<HttpReply> BannerPicture(const std::string& endpoint, const std::s
     return HttpReply{.status = 404, .body = "no such banner"};
 }
 
+// Whether a mishap changes the reply's text, where the others spoil only its way.
+bool SpoilsText(Mishap::Kind mishap)
+{
+    return mishap == Mishap::Kind::Garbage || mishap == Mishap::Kind::Empty || mishap == Mishap::Kind::WrongKey ||
+           mishap == Mishap::Kind::HalfJson;
+}
+
 std::string Pack(std::string json, const std::string& key, Mishap::Kind mishap)
 {
     switch (mishap) {
@@ -258,23 +271,21 @@ JsonValue ApiErrorReply(const ApiError& error, DateTime now)
 }
 
 // The handler's members after those that every reply root begins with.
-std::string SuccessReply(const CallRoute& route, CallContext& context)
+ReplyText SuccessReply(const CallRoute& route, CallContext& context)
 {
     JsonValue reply = JsonValue::Object{{"return_status", 0}, {"date", context.now.ToString()}};
     if (route.handler) {
         const JsonValue members = route.handler(context);
         for (const auto& [key, value] : members.Members())
             reply.Set(key, value);
-        return reply.ToString();
+        return {.json = reply.ToString()};
     }
-    const std::string members = route.writtenHandler(context);
+    const WrittenMembers members = route.writtenHandler(context);
     std::string text = reply.ToString();
-    if (!members.empty()) {
-        text.back() = ',';
-        text += members;
-        text += '}';
-    }
-    return text;
+    if (members.IsEmpty())
+        return {.json = std::move(text)};
+    text.back() = ',';
+    return {.json = members.Text(text, "}"), .gzipped = members.Gzipped(text, "}")};
 }
 
 } // namespace
@@ -466,8 +477,8 @@ HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::opti
     if (const std::optional<HttpReply> refusal = RefusalOfBody(call))
         return *refusal;
     if (route) {
-        const Unpacked answer = AnswerCall(*route, std::move(pathIds), call);
-        return answer.failure ? *answer.failure : Packed(answer.json, answer.key, mishap);
+        Unpacked answer = AnswerCall(*route, std::move(pathIds), call);
+        return answer.failure ? *answer.failure : Packed(std::move(answer.text), answer.key, mishap);
     }
 
     const std::optional<std::string> json = givenReply ? givenReply : FindReplyFile(call);
@@ -475,7 +486,7 @@ HttpReply GameServer::AnswerApi(const ServerCall& call, Mishap mishap, std::opti
         return Failure(404, "no reply for " + ForLog(call));
     const std::string filled = Strings::Replace(Strings::Replace(*json, "{{server}}", Url()), "{{nativeSessionId}}",
                                                 call.json["nativeSessionId"].AsText());
-    return Packed(filled, ReplyKey(call), mishap);
+    return Packed({.json = filled}, ReplyKey(call), mishap);
 }
 
 GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<std::string> pathIds,
@@ -490,12 +501,12 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
     CallContext context{call,  std::move(pathIds),         call.json, *store, store->GetDatabase(), now,
                         Url(), player ? &*player : nullptr};
     try {
-        if (std::optional<std::string> reply = IsReading(call) ? AnswerReading(route, context) : std::nullopt)
-            return {.json = std::move(*reply), .key = replyKey};
-        return {.json = AnswerChanging(route, context), .key = replyKey};
+        if (std::optional<ReplyText> reply = IsReading(call) ? AnswerReading(route, context) : std::nullopt)
+            return {.text = std::move(*reply), .key = replyKey};
+        return {.text = {.json = AnswerChanging(route, context)}, .key = replyKey};
     } catch (const ApiError& error) {
         Log::Warning("{} refused with {}: {}", ForLog(call), error.code, ForLog(error.what()));
-        return {.json = ApiErrorReply(error, now).ToString(), .key = replyKey};
+        return {.text = {.json = ApiErrorReply(error, now).ToString()}, .key = replyKey};
     } catch (const DatabaseError& error) {
         return {.failure = Failure(500, error.what())};
     } catch (const std::exception& error) {
@@ -507,7 +518,7 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
 
 // A fetch runs on a snapshot of its own, beside every other call. The few that keep something as they answer (a
 // new day's state, say) are refused their first write, and run again as a change.
-std::optional<std::string> GameServer::AnswerReading(const CallRoute& route, CallContext& context)
+std::optional<ReplyText> GameServer::AnswerReading(const CallRoute& route, CallContext& context)
 {
     try {
         const Snapshot snapshot(store->GetDatabase());
@@ -526,22 +537,25 @@ std::string GameServer::AnswerChanging(const CallRoute& route, CallContext& cont
         if (std::optional<std::string> given = AnsweredCalls::Find(context.database, context.player->Id(), *repeatKey))
             return std::move(*given);
     }
-    std::string reply = SuccessReply(route, context);
+    std::string reply = SuccessReply(route, context).json;
     if (repeatKey)
         AnsweredCalls::Keep(context.database, context.player->Id(), *repeatKey, reply);
     transaction.Commit();
     return reply;
 }
 
-// An encrypted body is gzipped inside its encryption, so it goes as it is; any other is gzipped for the way.
-HttpReply GameServer::Packed(std::string json, const std::string& key, Mishap mishap) const
+// An encrypted body is gzipped inside its encryption, so it goes as it is; any other is gzipped for the way. A reply
+// that comes gzipped already goes so, unless a mishap is to spoil its text.
+HttpReply GameServer::Packed(ReplyText text, const std::string& key, Mishap mishap) const
 {
     const bool isEncrypted = !key.empty() && mishap.kind != Mishap::Kind::Garbage && mishap.kind != Mishap::Kind::Empty;
-    std::string body = Pack(std::move(json), key, mishap.kind);
+    const bool isGzipped = text.gzipped && !SpoilsText(mishap.kind);
+    std::string body = isGzipped ? std::move(*text.gzipped) : Pack(std::move(text.json), key, mishap.kind);
     if (isEncrypted)
-        return {.headers = {{"Content-Type", "application/json"}}, .body = std::move(body)};
+        return {.headers = {{"Content-Type", "application/json"}},
+                .body = isGzipped ? Seal(body, key) : std::move(body)};
     return {.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}},
-            .body = Gzip::Compress(body)};
+            .body = isGzipped ? std::move(body) : Gzip::Compress(body)};
 }
 
 std::optional<HttpReply> GameServer::RefusalOfHeaders(const ServerCall& call) const

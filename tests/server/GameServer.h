@@ -56,6 +56,12 @@ struct Mishap {
     std::chrono::milliseconds delay{};
 };
 
+// A reply's text, and the same gzipped where it is made of shared texts that were compressed once.
+struct ReplyText {
+    std::string json;
+    std::optional<std::string> gzipped;
+};
+
 struct GameServerOptions {
     // 0 is any free one.
     int port = 0;
@@ -149,15 +155,15 @@ private:
     HttpReply AnswerApi(const ServerCall& call, Mishap mishap, std::optional<std::string> givenReply);
     // A reply before it is packed with its key, or a failure.
     struct Unpacked {
-        std::string json;
+        ReplyText text;
         std::string key;
         std::optional<HttpReply> failure;
     };
     Unpacked AnswerCall(const CallRoute& route, std::vector<std::string> pathIds, const ServerCall& call);
-    // The reply's text; none for a fetch that turns out to change the game.
-    std::optional<std::string> AnswerReading(const CallRoute& route, CallContext& context);
+    // None for a fetch that turns out to change the game.
+    std::optional<ReplyText> AnswerReading(const CallRoute& route, CallContext& context);
     std::string AnswerChanging(const CallRoute& route, CallContext& context);
-    HttpReply Packed(std::string json, const std::string& key, Mishap mishap) const;
+    HttpReply Packed(ReplyText text, const std::string& key, Mishap mishap) const;
     std::optional<HttpReply> RefusalOfHeaders(const ServerCall& call) const;
     std::optional<HttpReply> RefusalOfPlayer(const ServerCall& call) const;
     std::optional<HttpReply> RefusalOfBody(const ServerCall& call) const;

@@ -69,6 +69,32 @@ TEST(Crypto, GuidsAreRandomAndStandard)
     EXPECT_FALSE(Crypto::ParseGuid("00112233-4455"));
 }
 
+// Pieces deflated apart or stored, short and long (a stored block holds at most 64 KiB), empty and not, join into one
+// stream of their texts.
+TEST(Gzip, PiecesJoinIntoOneStreamOfTheirTexts)
+{
+    const std::string rows = R"({"id":"ITEM_01","price":100},)";
+    std::string many;
+    while (many.size() < 200'000)
+        many += rows;
+    const std::string noise = Crypto::RandomBytes(70'000);
+    const Gzip::Piece pieces[] = {
+        Gzip::Stored("{\"date\":1,"), Gzip::Deflated(many),  Gzip::Stored(""), Gzip::Deflated(""),
+        Gzip::Stored(noise),          Gzip::Deflated(noise), Gzip::Stored("}")};
+    std::vector<const Gzip::Piece*> order;
+    for (const Gzip::Piece& piece : pieces)
+        order.push_back(&piece);
+    const std::string stream = Gzip::Joined(order);
+    EXPECT_EQ(Gzip::Decompress(stream), "{\"date\":1," + many + noise + noise + "}");
+    EXPECT_LT(pieces[1].deflated.size(), many.size() / 20) << "deflated, not stored";
+    // A piece may go more than once, and the stream's checks cover every one of its bytes.
+    EXPECT_EQ(Gzip::Decompress(Gzip::Joined(std::vector{&pieces[1], &pieces[1]})), many + many);
+    EXPECT_EQ(Gzip::Decompress(Gzip::Joined({})), "");
+    std::string damaged = stream;
+    damaged[damaged.size() / 2] ^= 1;
+    EXPECT_FALSE(Gzip::Decompress(damaged));
+}
+
 TEST(Gzip, RefusesDamagedAndOversizedStreams)
 {
     const std::string bytes = std::string(100'000, 'x') + Crypto::RandomBytes(50'000);

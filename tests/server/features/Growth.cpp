@@ -536,22 +536,23 @@ SERVER_CALL("PUT", "api/v1/support_chara_reinforce/{}", Player, ReinforceSupport
 
 // ---- the master data that the client asks for by table name ("MASTER_DATA_CARD_BOARD")
 
-// Each table goes as the text that the master data keeps of it, once however often it is named: anyone may ask, and a
-// query that names one table as often as a head holds would otherwise have the server copy it as often. A name of no
-// table gets no rows, and one of the reply's own members is left out.
-std::string AskedTables(CallContext& context)
+// Each table goes as the text that the master data keeps of it, compressed once for every reply, once however often it
+// is named: anyone may ask, and a query that names one table as often as a head holds would otherwise have the server
+// copy it as often. A name of no table gets no rows, and one of the reply's own members is left out.
+WrittenMembers AskedTables(CallContext& context)
 {
     std::set<std::string, std::less<>> named = {"return_status", "date"};
-    std::string members;
+    WrittenMembers members;
     for (const JsonValue& name : context.RequiredArray("table_list")) {
         const std::string table = name.AsText();
         if (!named.insert(table).second)
             continue;
-        if (!members.empty())
-            members += ',';
-        members += JsonValue(table).ToString();
-        members += ':';
-        members += context.Master().RowsText(table);
+        if (!members.IsEmpty())
+            members.Add(",");
+        if (const SharedText* member = context.Master().Member(table))
+            members.AddShared(*member);
+        else
+            members.Add(JsonValue(table).ToString() + ":[]");
     }
     return members;
 }

@@ -142,4 +142,44 @@ const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, s
     return found;
 }
 
+// The call's own texts in a row make one part.
+void WrittenMembers::Add(std::string_view text)
+{
+    if (!parts.empty() && std::holds_alternative<std::string>(parts.back()))
+        std::get<std::string>(parts.back()) += text;
+    else
+        parts.emplace_back(std::string(text));
+}
+
+void WrittenMembers::AddShared(const SharedText& shared)
+{
+    parts.emplace_back(&shared);
+}
+
+std::string WrittenMembers::Text(std::string_view before, std::string_view after) const
+{
+    std::string text(before);
+    for (const auto& part : parts)
+        text += std::holds_alternative<std::string>(part) ? std::get<std::string>(part) : std::get<1>(part)->Text();
+    text += after;
+    return text;
+}
+
+// The call's own texts are stored as they are: they are short beside the shared ones.
+std::string WrittenMembers::Gzipped(std::string_view before, std::string_view after) const
+{
+    std::vector<Gzip::Piece> own;
+    own.reserve(parts.size() + 2);
+    std::vector<const Gzip::Piece*> order;
+    order.push_back(&own.emplace_back(Gzip::Stored(before)));
+    for (const auto& part : parts) {
+        if (std::holds_alternative<std::string>(part))
+            order.push_back(&own.emplace_back(Gzip::Stored(std::get<std::string>(part))));
+        else
+            order.push_back(&std::get<1>(part)->Deflated());
+    }
+    order.push_back(&own.emplace_back(Gzip::Stored(after)));
+    return Gzip::Joined(order);
+}
+
 } // namespace VQX::Testing

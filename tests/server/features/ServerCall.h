@@ -2,11 +2,13 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/JsonValue.h"
+#include "tests/server/state/SharedText.h"
 
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace VQX::Testing {
@@ -80,9 +82,24 @@ struct CallContext {
 
 // A handler answers with the members of its reply; the server adds `return_status`, the time and the date.
 using CallHandler = std::function<JsonValue(CallContext&)>;
-// The same, with the members as the JSON text that goes between an object's braces (`"A":[…],"B":[…]`): for a reply
-// that passes on text that is written once and shared, rather than copy it into a value to write it anew.
-using WrittenCallHandler = std::function<std::string(CallContext&)>;
+// The members of a reply as the JSON text that goes between an object's braces (`"A":[…],"B":[…]`), in parts: texts
+// of the call's own, and shared ones, which the reply takes as they were written and compressed once.
+class WrittenMembers {
+public:
+    void Add(std::string_view text);
+    void AddShared(const SharedText& shared);
+    bool IsEmpty() const { return parts.empty(); }
+    // The members between `before` and `after`, and the same gzipped.
+    std::string Text(std::string_view before, std::string_view after) const;
+    std::string Gzipped(std::string_view before, std::string_view after) const;
+
+private:
+    std::vector<std::variant<std::string, const SharedText*>> parts;
+};
+
+// The same, with the members written: for a reply that passes on text that is written once and shared, rather than
+// copy it into a value to write it anew.
+using WrittenCallHandler = std::function<WrittenMembers(CallContext&)>;
 
 enum class CallAccess {
     // Before the login: no access token.

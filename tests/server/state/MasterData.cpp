@@ -21,7 +21,7 @@ MasterData::MasterData(std::string contentFolder, std::string text)
 {
     for (const auto& [table, rows] : root.Members()) {
         if (rows.IsArray())
-            rowsTexts.try_emplace(table, rows.ToString());
+            members.try_emplace(table, JsonValue(table).ToString() + ":" + rows.ToString());
     }
 }
 
@@ -32,10 +32,10 @@ const JsonValue::Array& MasterData::Rows(std::string_view table) const
     return root[table].Items();
 }
 
-std::string_view MasterData::RowsText(std::string_view table) const
+const SharedText* MasterData::Member(std::string_view table) const
 {
-    const auto found = rowsTexts.find(table);
-    return found != rowsTexts.end() ? std::string_view(found->second) : "[]";
+    const auto found = members.find(table);
+    return found != members.end() ? &found->second : nullptr;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/JsonValue.h"
+#include "tests/server/state/SharedText.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,9 +27,9 @@ public:
 
     // The rows of a table, by its name in the file ("MASTER_DATA_ITEM"); empty for a table that is not there.
     const JsonValue::Array& Rows(std::string_view table) const;
-    // The JSON text of a table's rows, written once and shared by every call that passes the table on as it is; "[]"
-    // for a table that is not there.
-    std::string_view RowsText(std::string_view table) const;
+    // The table as a member of a reply (`"MASTER_DATA_ITEM":[…]`), written once and shared by every call that passes
+    // the table on as it is; null for a table that is not there.
+    const SharedText* Member(std::string_view table) const;
     // The row whose `key` is `id`.
     std::optional<JsonValue> Row(std::string_view table, std::string_view key, std::string_view id) const;
     // An integer property of the property table; the fallback when it is not there.
@@ -44,7 +45,7 @@ private:
     std::string contentFolder;
     std::string text;
     JsonValue root;
-    std::map<std::string, std::string, std::less<>> rowsTexts;
+    std::map<std::string, SharedText, std::less<>> members;
     mutable std::once_flag powersMade;
     mutable std::unique_ptr<PartyPower> powers;
     mutable std::mutex fixedPowersLock;
