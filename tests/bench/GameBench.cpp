@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <numeric>
 
 // The whole game as a player meets it, after the end of the service, drawn by the software driver at 1280x720. The
@@ -32,7 +33,6 @@ constexpr int Trips = 100;
 constexpr float SettleSeconds = 3;
 constexpr float TripSettleSeconds = 1;
 constexpr float ScrollUnitsPerFrame = 30;
-constexpr int FramesPerSweep = 40;
 
 double SecondsOf(const std::vector<double>& frameMilliseconds)
 {
@@ -95,6 +95,9 @@ void HomeFrame(benchmark::State& state)
     TimeFrames(state, driver, [] {});
 }
 
+// The card list scrolled from its top to its end and back, ScrollUnitsPerFrame a frame, as a player flicks it up and
+// down. It holds every card of the game, which fill its view and a third ("scroll_range" says how far it goes): swept
+// by a fixed length, far past its end, it stood at its end or beyond it in most frames.
 void ScrollingListFrame(benchmark::State& state)
 {
     Journey::Driver driver;
@@ -102,11 +105,18 @@ void ScrollingListFrame(benchmark::State& state)
     Bench::SettleDrawn(driver, SettleSeconds);
     const Ref<ScrollRect> scroll = Journey::FindActive("Scroll View_Main").at(0)->GetComponent<ScrollRect>();
     const float top = scroll->Content()->AnchoredPosition().y;
-    int frame = 0;
+    const float range = std::max(0.0f, scroll->Content()->Size().y - scroll->Viewport()->Size().y);
+    float offset = 0;
+    float direction = 1;
     TimeFrames(state, driver, [&] {
-        const int stepsFromTop = FramesPerSweep - std::abs(frame++ % (2 * FramesPerSweep) - FramesPerSweep);
-        scroll->Content()->SetAnchoredPosition({0, top + ScrollUnitsPerFrame * static_cast<float>(stepsFromTop)});
+        offset += direction * ScrollUnitsPerFrame;
+        if (offset <= 0 || offset >= range) {
+            offset = std::clamp(offset, 0.0f, range);
+            direction = -direction;
+        }
+        scroll->Content()->SetAnchoredPosition({0, top + offset});
     });
+    state.counters["scroll_range"] = range;
 }
 
 // Home, back to the title through the jump menu, and home again, drawn: what the trips leave behind.
