@@ -358,8 +358,11 @@ Task PvEMenuControler::sceneClose()
     co_await UnLoadChildMenu(SceneOf(nowMode).name, BUNDLE_NAME);
     nowMode = retMode;
     co_await WaitSeconds(AfterCloseSeconds);
-    rayCast(GetGameObject()->Name(), true);
     nowClick = false;
+    // Under long frames the close can end within the interval after its request, where every handler still refuses:
+    // a tap then would be taken and lost. The interval's end lifts the block in that case.
+    if (modeChangeInterbal <= 0)
+        rayCast(GetGameObject()->Name(), true);
 }
 
 void PvEMenuControler::SetBackButton(PVE_MODE mode)

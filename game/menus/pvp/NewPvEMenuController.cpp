@@ -360,8 +360,11 @@ Task NewPvEMenuController::sceneClose()
     co_await UnLoadChildMenu(SceneOf(nowMode).name, LeagueBundle);
     nowMode = retModeValue;
     co_await WaitSeconds(0.1f);
-    rayCast(GetGameObject()->Name(), true);
     nowClick = false;
+    // Under long frames the close can end within the interval after its request, where every handler still refuses:
+    // a tap then would be taken and lost. The interval's end lifts the block in that case.
+    if (modeChangeInterbal <= 0)
+        rayCast(GetGameObject()->Name(), true);
 }
 
 // Leaving the rankings shows the league's state as it now stands.

@@ -206,6 +206,18 @@ TEST_F(LeagueScreensTest, ATapAsTheTopFirstTakesTouchesOpensTheListThoughTheLeag
     Play("tap Button_Decision\nwait Canvas_List_PvEPlayer");
 }
 
+// Under long frames an overlay's close ends within the interval after its request, where every handler still refuses:
+// lifting the block then, the close let the back button take a tap and lose it. The interval's end lifts it instead.
+TEST_F(LeagueScreensTest, TheBackButtonTakesNoTapThatTheLeagueWouldDropAfterAnOverlaysClose)
+{
+    EnterLeague();
+    Play("tap Button_Decision\nwait Canvas_List_PvEPlayer\ntap Asset_PvEPlayer_2\nwait Canvas_PvE_EnemyPlayerData");
+    Play("sleep 1\ntap Button_formationSelect\nwait Canvas_PvE_TairetsuData\nsleep 1");
+    constexpr float LongFrames = 4; // a frame of 1/30 s lasts 0.13 s of the game's time
+    Time::SetScale(LongFrames);
+    Play("tap ButtonView/Button_Close\ngone Canvas_PvE_TairetsuData\ntap Button_Back\nwait Canvas_List_PvEPlayer");
+}
+
 // The top opens while the league starts up, so that the menu root comes to rest with it open: the back key pressed
 // then leaves for home, where it was dropped while the top still opened after the root had rested for a frame.
 TEST_F(LeagueScreensTest, TheBackKeyLeavesAsSoonAsTheMenuRootRestsWithTheLeague)
