@@ -6,6 +6,8 @@ import math
 import bpy
 from mathutils import Euler, Quaternion, Vector
 
+import rig
+
 
 def local_rotation(bone, degrees):
     """The pose rotation that turns a joint by `degrees` about the rest axes of the armature."""
@@ -15,8 +17,9 @@ def local_rotation(bone, degrees):
 
 
 def key_pose(armature, frame, pose, location=None):
-    """Keys every joint named in the pose at the frame; location moves the hip, in metres."""
-    for name, degrees in pose.items():
+    """Keys every joint named in the pose at the frame, and the drapes of the arms that it turns (drape_pose);
+    location moves the hip, in metres."""
+    for name, degrees in merge(pose, drape_pose(armature, pose)).items():
         bone = armature.pose.bones[name]
         bone.rotation_mode = "QUATERNION"
         bone.rotation_quaternion = local_rotation(bone, degrees)
@@ -26,6 +29,65 @@ def key_pose(armature, frame, pose, location=None):
         rest = hip.bone.matrix_local.to_quaternion()
         hip.location = rest.inverted() @ Vector(location)
         hip.keyframe_insert("location", frame=frame)
+
+
+# How far the drapes follow an arm's swing forwards (rig.DRAPES), in degrees: fully up to where the arm points
+# level before her, less and less as it rises higher, and not at all once it points up, where hair before it falls
+# clear below it. An arm swung back or out to her side leaves them hanging.
+DRAPE_FULLY_TO = 80.0
+DRAPE_NONE_FROM = 150.0
+# The share of the forearm's swing that the lower drape follows, and never less than the upper arm's: the idle's
+# sword hand rests before her, its forearm 65 degrees forwards, and hair that followed it wholly pointed at the
+# camera and showed from the front cut short at her chest.
+DRAPE_FOREARM_SHARE = 0.6
+DRAPE_ARM_SHARE = 1.0
+# How much of her arm's reach points forwards or down, at least, before the drapes follow its swing: an arm raised
+# out to her side points neither way, and the angle of what little it does is no swing.
+DRAPE_LEAST_REACH = 0.3
+
+
+def turn_of(degrees):
+    return Euler([math.radians(d) for d in degrees], "XYZ").to_matrix()
+
+
+def forwards_swing(direction):
+    """How far a direction points forwards from straight down, in degrees, in the plane across her front; None
+    where it hardly points in that plane."""
+    direction = direction.normalized()
+    if math.hypot(direction.y, direction.z) < DRAPE_LEAST_REACH:
+        return None
+    return math.degrees(math.atan2(-direction.y, -direction.z))
+
+
+def followed(swing):
+    if swing is None or swing <= 0:
+        return 0.0
+    if swing <= DRAPE_FULLY_TO:
+        return swing
+    return DRAPE_FULLY_TO * max(0.0, (DRAPE_NONE_FROM - swing) / (DRAPE_NONE_FROM - DRAPE_FULLY_TO))
+
+
+def drape_pose(armature, pose):
+    """The drapes' turns for the arms that the pose turns: each swings forwards by as much as the upper arm, or the
+    forearm below it, has swung forwards from where it points at rest (see DRAPE_FULLY_TO)."""
+    bones = armature.pose.bones
+    result = {}
+    for side, (upper, lower) in rig.DRAPES.items():
+        arm, forearm = f"j_arm_{side}", f"j_forearm_{side}"
+        if upper not in bones or (arm not in pose and forearm not in pose):
+            continue
+        arm_rest = bones[forearm].bone.head_local - bones[arm].bone.head_local
+        forearm_rest = bones[f"j_hand_{side}"].bone.head_local - bones[forearm].bone.head_local
+        arm_turn = turn_of(pose.get(arm, (0, 0, 0)))
+        upper_swing = followed(forwards_swing(arm_turn @ arm_rest)) - followed(forwards_swing(arm_rest))
+        lower_swing = (followed(forwards_swing(arm_turn @ turn_of(pose.get(forearm, (0, 0, 0))) @ forearm_rest))
+                       - followed(forwards_swing(forearm_rest)))
+        upper_swing = DRAPE_ARM_SHARE * max(0.0, upper_swing)
+        lower_swing = max(upper_swing, DRAPE_FOREARM_SHARE * lower_swing)
+        # A swing forwards is a turn the other way about her left.
+        result[upper] = (-upper_swing, 0, 0)
+        result[lower] = (-(lower_swing - upper_swing), 0, 0)
+    return result
 
 
 def merge(*poses):

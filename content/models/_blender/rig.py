@@ -107,9 +107,25 @@ def skirt_joints(top=0.86, length=0.5, hem_radius=0.3):
     return joints
 
 
+# Hair that hangs over an arm rides it (a braid over her shoulder, waves before it): on each side a joint at the
+# shoulder that swings forwards as the upper arm does, and one at the elbow that swings on as the forearm does
+# (clips.drape_pose), so that hair laid before the arm stays before it as the arm comes forwards. Their turn is
+# only the arm's swing forwards: a share of the arm's own weight carried the hair in with the arm as it came down
+# from the rest's A-pose, across her chest.
+DRAPES = {side: (f"j_drape1_{side}", f"j_drape2_{side}") for side in "LR"}
+
+
+def drape_joints():
+    joints = []
+    for side, (upper, lower) in DRAPES.items():
+        sides = {joint: position for joint, _, position in side_joints(side)}
+        joints += [(upper, "j_chest", sides[f"j_arm_{side}"]), (lower, upper, sides[f"j_forearm_{side}"])]
+    return joints
+
+
 def all_joints():
-    # The eyes' joint comes last, so that every other joint keeps its place in the skeleton's order.
-    return SPINE + side_joints("L") + side_joints("R") + skirt_joints() + [EYE]
+    # The eyes' joint and the drapes come last, so that every other joint keeps its place in the skeleton's order.
+    return SPINE + side_joints("L") + side_joints("R") + skirt_joints() + [EYE] + drape_joints()
 
 
 # How long the bones look in Blender; the game sees joints only.

@@ -378,6 +378,27 @@ def point_along(points, t):
     return Vector(points[k]).lerp(Vector(points[k + 1]), t * (len(points) - 1) - k)
 
 
+def at_height(path, height):
+    """Where a path that runs down from its top comes to `height`; its end if it stops above it."""
+    for a, b in zip(path, path[1:]):
+        if b.z <= height:
+            return a.lerp(b, (a.z - height) / (a.z - b.z))
+    return path[-1]
+
+
+def riding_the_arm(path, side, joints):
+    """Weighing segments down hair that hangs before an arm, from where it lies on her chest: with the chest down
+    to her shoulder, then with the drapes that swing forwards as the upper arm and the forearm do (rig.DRAPES), so
+    that it stays before the arm; hung from the chest alone, it lay through the sleeve whenever the arm came forwards."""
+    upper, lower = rig.DRAPES[side]
+    shoulder = at_height(path, joints[f"j_arm_{side}"].z)
+    elbow = at_height(path, joints[f"j_forearm_{side}"].z)
+    bones = [("j_chest", path[0], shoulder), (upper, shoulder, elbow)]
+    if path[-1].z < elbow.z:
+        bones.append((lower, elbow, path[-1]))
+    return bones
+
+
 def along_path(points, count):
     """`count` points spread evenly along the segments between `points`, by their index."""
     return [point_along(points, i / (count - 1)) for i in range(count)]
@@ -430,9 +451,10 @@ def upright_lock(mat):
 # Below each bun her side hair falls from behind her ear to her shoulder, flaring out at its end, as on her cards:
 # its breadth round her head and its thickness out from it, which is what shows of it from the front, as full as the
 # cards' side hair (at 2 cm it hung beside her face as a thin tail; reaching her chest, it read as a second pair of
-# tails).
-BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.137, 0.02, 1.33), (0.155, 0.012, 1.27),
-                 (0.17, 0.008, 1.22)]
+# tails). Its end rests on the top of her shoulder, flaring out over it: 3 cm lower, it lay within the sleeve's top
+# in every pose.
+BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.14, 0.02, 1.335), (0.162, 0.012, 1.285),
+                 (0.182, 0.008, 1.25)]
 BUN_LOCK_RADII = [(0.04, 0.026), (0.056, 0.04), (0.06, 0.046), (0.05, 0.04), (0.006, 0.005)]
 # Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
 # head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed
@@ -570,7 +592,10 @@ ROUNDED_CUTS = {
 
 # Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her
 # pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve.
-BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.02, 1.28), (-0.125, -0.045, 1.18), (-0.13, -0.095, 1.06),
+# Below her shoulder it rides the arm (riding_the_arm), and it crosses the shoulder's front, clear of the sleeve's
+# top, which it lay in by 2 cm.
+BRAID_SIDE = "R"
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.0, 1.29), (-0.125, -0.055, 1.18), (-0.13, -0.095, 1.06),
               (-0.135, -0.11, 0.94), (-0.14, -0.11, 0.8)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
@@ -708,9 +733,10 @@ def braid(mat, tie_colour, joints):
         lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, line, edge))
         lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, line, edge))
     plait = shapes.join("braid", [core] + lobes)
-    shapes.weigh(plait, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])])
-    band = shapes.rigid(shapes.ellipsoid("braid_tie", frame.centre(BRAID_TIE_AT), (0.028, 0.024, 0.012), tie_colour,
-                                         rings=6, segments=10), "j_chest")
+    bones = [("j_head", path[0], path[1])] + riding_the_arm(path[1:], BRAID_SIDE, joints)
+    shapes.weigh(plait, bones)
+    band = shapes.weigh(shapes.ellipsoid("braid_tie", frame.centre(BRAID_TIE_AT), (0.028, 0.024, 0.012), tie_colour,
+                                         rings=6, segments=10), bones)
     return [plait, band]
 
 
@@ -720,15 +746,15 @@ def braid(mat, tie_colour, joints):
 # spreading over her upper arm below the shoulder, as her card paints it, its edges swaying out and in down its
 # length as the card's waves and its end rounded off: three finer tresses, each a third of a wave on from the one
 # within it, read as three apart, each ending in its own point, where the card's mass fades out softly. Laid
-# edge-on from the front, one tress a side read beside her face as a narrow panel. It ends over her upper arm, above
-# her sleeve; her card's waves go on to her waist beside her sleeves in the tresses behind her (WAVY_TRESSES). It is
-# as narrow as her card's locks there: a fifth broader and reaching 2.5 cm further out, it read as a cushion broader
-# than her shoulders, and lay further into her sleeve wherever her forearm came forwards. Longer, it goes into the
-# forearm in every pose that brings a hand before her hip. Each tress: how far out from her middle it falls at its
-# top and at its end, how much further back it lies, its breadth, how far down it reaches, and where in its sway it
-# starts.
+# edge-on from the front, one tress a side read beside her face as a narrow panel. It falls to her waist over her
+# sleeve, as her card's does, and rides the arm below her shoulder (riding_the_arm): hung from her chest, it went
+# into the forearm in every pose that brings a hand before her hip, and ended at her elbow to keep out of it. Her
+# card's waves go on beside her sleeves in the tresses behind her (WAVY_TRESSES). It is as narrow as her card's
+# locks there: a fifth broader and reaching 2.5 cm further out, it read as a cushion broader than her shoulders.
+# Each tress: how far out from her middle it falls at its top and at its end, how much further back it lies, its
+# breadth, how far down it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
-    "wavy": [(0.1, 0.185, 0.004, 0.072, 0.96, 0.0)],
+    "wavy": [(0.1, 0.185, 0.004, 0.072, 0.88, 0.0)],
 }
 # How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
 # and lines out and in about every 28 cm, 1.7 times down a tress that ends over her upper arm. Swings of 1.8 cm, on
@@ -772,7 +798,7 @@ def tress_path(top, top_x, end_x, back, bottom, phase, most_sway, rings):
     return path
 
 
-def tresses_before(style, mat, wave):
+def tresses_before(style, mat, wave, joints):
     pieces = []
     for k, (top_x, end_x, back, breadth, bottom, phase) in enumerate(TRESSES_BEFORE[style]):
         rings = TRESS_RINGS[style]
@@ -788,7 +814,8 @@ def tresses_before(style, mat, wave):
                                 * min(1, i / TRESS_WAVE_IN))
             tress = with_lines(tress, segments, TRESS_LINES[style], mat["base_colour"])
             parts.light_evenly(tress, TRESS_ROUNDNESS)
-            pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
+            side = "L" if s == 1 else "R"
+            pieces.append(shapes.weigh(tress, [("j_head", path[0], path[1])] + riding_the_arm(path[1:], side, joints)))
     return pieces
 
 
@@ -946,7 +973,7 @@ def back_style(style, mat, tie, joints, trim):
     if style == "wavy":
         sheet = long_sheet(mat, joints, WAVY_SHEET_EDGE, WAVY_SHEET_RINGS, WAVY_SHEET_SWAY, WAVY_SHEET_WAVES)
         behind = tresses_behind(mat, joints, WAVY_TRESSES, WAVY_TRESS_RINGS)
-        return [sheet] + behind + tresses_before(style, mat, WAVY_GROOVES)
+        return [sheet] + behind + tresses_before(style, mat, WAVY_GROOVES, joints)
     if style == "braid":
         return braid(mat, trim, joints)
     if style == "twintails":
