@@ -3,6 +3,7 @@
 // A grip fitted along the forearm instead of across the fist shows as a blade coming out of the arm. Nor may a hand
 // sink into her hakama while she stands: a hand hanging close at her side shows as a strip of skin down the cloth. Nor
 // may an arm or a blade pass through her haori where it stands off her kimono, nor the kimono come out through it.
+// Nor may an arm, its skin or its sleeve, pass through her hair.
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/ContentFolder.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -23,11 +25,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <ranges>
 #include <set>
 #include <span>
+#include <string_view>
+#include <unordered_map>
 
 namespace VQX {
 namespace {
@@ -534,6 +539,7 @@ struct ArmedPose {
     const Joints& joints;
     // "<motion> <clip>, <warden>'s", which a check's report of the pose begins with.
     const std::string& where;
+    const std::string& clip;
     float time;
     // Carries the posed skeleton back to where its rest joint lies at rest, as the dress is made.
     Matrix4 toRest;
@@ -570,6 +576,7 @@ void HeldSwords::ForEachArmedPose(const OstrelAvatarUnitParam& warden, const std
                 PoseAt(clip, time, joints);
                 check(ArmedPose{.joints = joints,
                                 .where = where,
+                                .clip = clip.name,
                                 .time = time,
                                 .toRest = atRest * joints.at(restJoint)->WorldToLocal()});
             }
@@ -805,6 +812,407 @@ TEST_F(HeldSwords, NoClipPutsALegThroughTheKimonoWhileSheStands)
     });
     EXPECT_GT(posesChecked, 100);
     through.Report("out through the kimono");
+}
+
+// Her hair against her arms, with the hair's springs at rest: what hangs from her head and chest (a braid, tresses
+// before her shoulders, tails) keeps clear of her arm's skin and sleeve in every clip, where a sword arm brought
+// forwards went through the braid laid over it, and the cheer's raised arm through a tail. The hair and both arms are
+// posed whole at each moment, so at every third frame.
+constexpr int HairFrameStep = 3;
+// The joints of an arm, by words in their names: the collar bone is the shoulder's, which her torso shares.
+constexpr std::string_view ArmJointWords[] = {"j_arm", "forearm", "elbow", "wrist", "cuff",
+                                              "hand",  "finger",  "thumb", "weapon"};
+// A corner belongs to an arm when the arm's joints carry at least this share of its weight.
+constexpr float ArmShare = 0.5f;
+// How far the hair may lie into an arm's skin or sleeve: the width of the outlines, which draw over it.
+constexpr float HairGraze = 0.005f;
+// The grid that the arms' triangles are sorted into, so that each of the hair's is held only against those near it.
+constexpr float GridCell = 0.04f;
+
+using Triangle3 = std::array<Vector3, 3>;
+
+// The side of the arm that a joint belongs to, "L" or "R"; none for the rest of her.
+std::optional<char> ArmSideOf(std::string_view joint)
+{
+    if (joint.size() < 2 || joint[joint.size() - 2] != '_' || (joint.back() != 'L' && joint.back() != 'R'))
+        return std::nullopt;
+    if (std::ranges::none_of(ArmJointWords,
+                             [&](std::string_view word) { return joint.find(word) != std::string_view::npos; }))
+        return std::nullopt;
+    return joint.back();
+}
+
+// `point` carried `inset` towards the nearest of `bones`, or to it where it is nearer.
+Vector3 TowardsBones(Vector3 point, std::span<const Segment> bones, float inset)
+{
+    if (bones.empty())
+        return point;
+    Vector3 nearest = point;
+    float distance = 1e9f;
+    for (const Segment& bone : bones) {
+        const Vector3 along = bone.to - bone.from;
+        const float share = std::clamp(glm::dot(point - bone.from, along) / glm::dot(along, along), 0.0f, 1.0f);
+        const Vector3 on = bone.from + along * share;
+        if (glm::length(point - on) < distance)
+            std::tie(nearest, distance) = std::pair(on, glm::length(point - on));
+    }
+    return distance <= inset ? nearest : point + (nearest - point) * (inset / distance);
+}
+
+// The triangles of a skinned model that `keep` chooses by their corners, posed as the joints stand.
+class PosedModel {
+public:
+    using Keep = std::function<bool(const SkinnedMeshRenderer&, int subMesh, const std::array<std::uint32_t, 3>&)>;
+
+    PosedModel(const Model& model, const Keep& keep)
+    {
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model.Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            Piece piece{.renderer = renderer};
+            for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+                const std::vector<std::uint32_t>& indices = mesh.Triangles(subMesh);
+                for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+                    const std::array<std::uint32_t, 3> corners{indices[first], indices[first + 1], indices[first + 2]};
+                    if (keep(*renderer, subMesh, corners))
+                        piece.triangles.push_back(corners);
+                }
+            }
+            if (piece.triangles.empty())
+                continue;
+            std::set<std::uint32_t> corners;
+            for (const auto& triangle : piece.triangles)
+                corners.insert(triangle.begin(), triangle.end());
+            piece.corners.assign(corners.begin(), corners.end());
+            pieces.push_back(std::move(piece));
+        }
+    }
+
+    bool Empty() const { return pieces.empty(); }
+
+    // Each corner carried `inset` towards the nearest of `bones` first, if any.
+    std::vector<Triangle3> PosedBy(const Joints& joints, std::span<const Segment> bones = {}, float inset = 0) const
+    {
+        std::vector<Triangle3> posed;
+        for (const Piece& piece : pieces) {
+            const Mesh& mesh = *piece.renderer->SharedMesh();
+            const std::vector<Matrix4> skin = SkinOf(*piece.renderer, joints);
+            std::vector<Vector3> placed(mesh.Vertices().size());
+            for (const std::uint32_t vertex : piece.corners)
+                placed[vertex] = TowardsBones(Posed(mesh, skin, vertex), bones, inset);
+            for (const auto& [a, b, c] : piece.triangles)
+                posed.push_back({placed[a], placed[b], placed[c]});
+        }
+        return posed;
+    }
+
+private:
+    struct Piece {
+        Ref<SkinnedMeshRenderer> renderer;
+        std::vector<std::array<std::uint32_t, 3>> triangles;
+        // The vertices that the triangles use, each once.
+        std::vector<std::uint32_t> corners;
+    };
+    std::vector<Piece> pieces;
+};
+
+// The share of a vertex's weight that the joints of the arm on `side` carry.
+float ArmWeight(const SkinnedMeshRenderer& renderer, std::uint32_t vertex, char side)
+{
+    const BoneWeight& weights = renderer.SharedMesh()->BoneWeights()[vertex];
+    float share = 0;
+    for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+        const std::size_t bone = static_cast<std::size_t>(weights.index[slot]);
+        if (weights.weight[slot] > 0 && bone < renderer.Bones().size() && renderer.Bones()[bone] &&
+            ArmSideOf(renderer.Bones()[bone]->GetGameObject()->Name()) == side)
+            share += weights.weight[slot];
+    }
+    return share;
+}
+
+// Whether the segment from `from` to `to` passes through the triangle.
+bool SegmentCrosses(Vector3 from, Vector3 to, const Triangle3& triangle)
+{
+    const auto& [a, b, c] = triangle;
+    const Vector3 along = to - from;
+    const Vector3 ab = b - a;
+    const Vector3 ac = c - a;
+    const Vector3 p = glm::cross(along, ac);
+    const float determinant = glm::dot(ab, p);
+    if (std::abs(determinant) < 1e-12f)
+        return false;
+    const Vector3 fromA = from - a;
+    const float u = glm::dot(fromA, p) / determinant;
+    if (u < 0 || u > 1)
+        return false;
+    const Vector3 q = glm::cross(fromA, ab);
+    const float v = glm::dot(along, q) / determinant;
+    if (v < 0 || u + v > 1)
+        return false;
+    const float share = glm::dot(ac, q) / determinant;
+    return share >= 0 && share <= 1;
+}
+
+// Whether all three corners of a triangle lie on one side of the other's plane, where the two cannot cross.
+bool OnOneSide(const Triangle3& corners, const Triangle3& plane)
+{
+    const Vector3 normal = glm::cross(plane[1] - plane[0], plane[2] - plane[0]);
+    const auto side = [&](Vector3 corner) { return glm::dot(normal, corner - plane[0]); };
+    const float a = side(corners[0]);
+    const float b = side(corners[1]);
+    const float c = side(corners[2]);
+    return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
+}
+
+// Whether two triangles cross: an edge of one passes through the other.
+bool TrianglesCross(const Triangle3& one, const Triangle3& other)
+{
+    if (OnOneSide(one, other) || OnOneSide(other, one))
+        return false;
+    for (int edge = 0; edge < 3; ++edge) {
+        if (SegmentCrosses(one[edge], one[(edge + 1) % 3], other) ||
+            SegmentCrosses(other[edge], other[(edge + 1) % 3], one))
+            return true;
+    }
+    return false;
+}
+
+struct Bounds {
+    Vector3 lowest{1e9f};
+    Vector3 highest{-1e9f};
+
+    static Bounds Of(const Triangle3& triangle)
+    {
+        return {glm::min(triangle[0], glm::min(triangle[1], triangle[2])),
+                glm::max(triangle[0], glm::max(triangle[1], triangle[2]))};
+    }
+
+    bool Meets(const Bounds& other) const
+    {
+        return !glm::any(glm::lessThan(highest, other.lowest)) && !glm::any(glm::greaterThan(lowest, other.highest));
+    }
+};
+
+// Triangles sorted into the cells of a grid that their bounds touch.
+class TriangleGrid {
+public:
+    explicit TriangleGrid(std::vector<Triangle3> triangles) : triangles(std::move(triangles))
+    {
+        for (std::size_t index = 0; index < this->triangles.size(); ++index) {
+            const Bounds& bounds = this->bounds.emplace_back(Bounds::Of(this->triangles[index]));
+            all.lowest = glm::min(all.lowest, bounds.lowest);
+            all.highest = glm::max(all.highest, bounds.highest);
+            ForEachCell(bounds, [&](std::int64_t cell) { cells[cell].push_back(index); });
+        }
+    }
+
+    bool AnyCrosses(const Triangle3& triangle) const
+    {
+        const Bounds around = Bounds::Of(triangle);
+        // Most of the hair lies nowhere near an arm.
+        if (!around.Meets(all))
+            return false;
+        bool crosses = false;
+        ForEachCell(around, [&](std::int64_t cell) {
+            const auto near = cells.find(cell);
+            if (crosses || near == cells.end())
+                return;
+            crosses = std::ranges::any_of(near->second, [&](std::size_t index) {
+                return around.Meets(bounds[index]) && TrianglesCross(triangle, triangles[index]);
+            });
+        });
+        return crosses;
+    }
+
+private:
+    template <class Visit>
+    static void ForEachCell(const Bounds& bounds, Visit visit)
+    {
+        const glm::ivec3 from(glm::floor(bounds.lowest / GridCell));
+        const glm::ivec3 to(glm::floor(bounds.highest / GridCell));
+        for (int x = from.x; x <= to.x; ++x) {
+            for (int y = from.y; y <= to.y; ++y) {
+                for (int z = from.z; z <= to.z; ++z)
+                    visit((static_cast<std::int64_t>(x) * 4096 + y) * 4096 + z);
+            }
+        }
+    }
+
+    std::vector<Triangle3> triangles;
+    std::vector<Bounds> bounds;
+    Bounds all;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+};
+
+// Whether a sub-mesh of the hair is one of the lines and shine drawn on its surface, which cross an arm only where
+// the hair under them does.
+bool DrawnOnTheHair(const SkinnedMeshRenderer& renderer, int subMesh)
+{
+    const std::vector<Asset<Material>>& materials = renderer.SharedMaterials();
+    return subMesh < std::ssize(materials) && materials[subMesh] &&
+           materials[subMesh]->GetShader().name == ShaderNames::Stroke;
+}
+
+// The bones of an arm from the shoulder to the fingertips, as the joints stand.
+std::vector<Segment> ArmBones(const Joints& joints, char side)
+{
+    const auto at = [&](const char* joint) { return joints.at(fmt::format("{}_{}", joint, side))->Position(); };
+    return {{at("j_arm"), at("j_forearm")}, {at("j_forearm"), at("j_hand")}, {at("j_hand"), at("j_middlefinger3")}};
+}
+
+// Where her hair still goes through an arm (her hair's id and a clip), and the most of its triangles that it may
+// there, over both dresses and either arm: the battle's large moves (the cut, the entry, the specials and the victory
+// raise the sword arm through the hair beside her head and behind her shoulder; the recoil and the fall throw the
+// arms back through long hair), and what hangs by her arms in calmer clips. With the springs at rest; in the game
+// they know only her head, chest and thighs. A place comes off the list once its hair is mended: the test fails where
+// a listed place crosses no more, as where one crosses further or a new one crosses at all.
+struct HairStillCrossing {
+    const char* hair;
+    const char* clip;
+    int most;
+};
+constexpr HairStillCrossing HairStillCrossingArms[] = {
+    {"HAIR_0001", "idle", 73},
+    {"HAIR_0001", "walk", 16},
+    {"HAIR_0001", "damage", 95},
+    {"HAIR_0001", "death", 96},
+    {"HAIR_0001", "attack", 20},
+    {"HAIR_0001", "special_single", 21},
+    {"HAIR_0001", "special_all", 15},
+    {"HAIR_0001", "entry", 14},
+    {"HAIR_0001", "victory", 45},
+    {"HAIR_0002", "idle", 4},
+    {"HAIR_0002", "damage", 62},
+    {"HAIR_0002", "death", 59},
+    {"HAIR_0002", "attack", 23},
+    {"HAIR_0002", "special_single", 19},
+    {"HAIR_0002", "special_all", 14},
+    {"HAIR_0002", "entry", 14},
+    {"HAIR_0002", "victory", 46},
+    {"HAIR_0003", "idle", 3},
+    {"HAIR_0003", "walk", 11},
+    {"HAIR_0003", "damage", 44},
+    {"HAIR_0003", "dodge", 11},
+    {"HAIR_0003", "death", 44},
+    {"HAIR_0003", "attack", 27},
+    {"HAIR_0003", "special_single", 72},
+    {"HAIR_0003", "special_all", 71},
+    {"HAIR_0003", "entry", 71},
+    {"HAIR_0003", "victory", 71},
+    {"HAIR_0004", "attack", 94},
+    {"HAIR_0004", "special_single", 133},
+    {"HAIR_0004", "special_all", 85},
+    {"HAIR_0004", "entry", 76},
+    {"HAIR_0004", "victory", 188},
+    {"HAIR_0005", "idle", 18},
+    {"HAIR_0005", "walk", 18},
+    {"HAIR_0005", "bad", 12},
+    {"HAIR_0005", "damage", 105},
+    {"HAIR_0005", "dodge", 18},
+    {"HAIR_0005", "death", 100},
+    {"HAIR_0005", "step_f", 18},
+    {"HAIR_0005", "step_b", 18},
+    {"HAIR_0005", "attack", 55},
+    {"HAIR_0005", "special_single", 104},
+    {"HAIR_0005", "special_all", 49},
+    {"HAIR_0005", "entry", 48},
+    {"HAIR_0005", "victory", 115},
+    {"HAIR_0005", "hold", 8},
+    {"HAIR_0005", "cheer", 8},
+    {"HAIR_0005", "rest", 16},
+    {"HAIR_0006", "attack", 67},
+    {"HAIR_0006", "special_single", 94},
+    {"HAIR_0006", "special_all", 78},
+    {"HAIR_0006", "entry", 62},
+    {"HAIR_0006", "victory", 148},
+    {"HAIR_0007", "attack", 29},
+    {"HAIR_0007", "special_single", 44},
+    {"HAIR_0007", "special_all", 36},
+    {"HAIR_0007", "entry", 36},
+    {"HAIR_0007", "victory", 64},
+    {"HAIR_0007", "cheer", 16},
+    {"HAIR_0008", "idle", 19},
+    {"HAIR_0008", "walk", 19},
+    {"HAIR_0008", "bad", 1},
+    {"HAIR_0008", "damage", 19},
+    {"HAIR_0008", "dodge", 19},
+    {"HAIR_0008", "death", 19},
+    {"HAIR_0008", "step_f", 19},
+    {"HAIR_0008", "step_b", 19},
+    {"HAIR_0008", "attack", 292},
+    {"HAIR_0008", "special_single", 193},
+    {"HAIR_0008", "special_all", 325},
+    {"HAIR_0008", "entry", 250},
+    {"HAIR_0008", "victory", 221},
+    {"HAIR_0008", "hold", 2},
+    {"HAIR_0008", "bow", 2},
+    {"HAIR_0008", "cheer", 2},
+    {"HAIR_0008", "rest", 18},
+};
+
+int HairStillCrossingAt(const std::string& hair, const std::string& clip)
+{
+    const auto* listed = std::ranges::find_if(HairStillCrossingArms, [&](const HairStillCrossing& place) {
+        return place.hair == hair && place.clip == clip;
+    });
+    return listed == std::end(HairStillCrossingArms) ? 0 : listed->most;
+}
+
+TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
+{
+    // The most of the hair's triangles that an arm crosses at one place, and when; and over each listed place.
+    std::map<std::string, std::pair<int, float>> crossings;
+    std::map<std::pair<std::string, std::string>, int> mostAtListed;
+    int posesChecked = 0;
+    for (const char* dressNumber : {"0001", "0002"}) {
+        ForEachWardenDressed(dressNumber, [&](const OstrelAvatarUnitParam& warden, const Model& dress,
+                                              const std::string& name) {
+            const std::string hairName = "MDL_" + warden.hairModelId + "_00";
+            const Asset<Model> hairModel =
+                Open("avatar/hair/" + Strings::ToLower(warden.hairModelId))->Load<Model>(hairName);
+            ASSERT_TRUE(hairModel) << hairName;
+            const PosedModel hair(*hairModel, [](const SkinnedMeshRenderer& renderer, int subMesh, const auto&) {
+                return !DrawnOnTheHair(renderer, subMesh);
+            });
+            std::map<char, PosedModel> arms;
+            for (const char side : {'L', 'R'}) {
+                arms.emplace(side,
+                             PosedModel(dress, [side](const SkinnedMeshRenderer& renderer, int, const auto& corners) {
+                                 return std::ranges::all_of(corners, [&](std::uint32_t vertex) {
+                                     return ArmWeight(renderer, vertex, side) >= ArmShare;
+                                 });
+                             }));
+                ASSERT_FALSE(arms.at(side).Empty()) << name << " " << side;
+            }
+            ForEachArmedPose(warden, "j_hip", HairFrameStep, [&](const ArmedPose& pose) {
+                ++posesChecked;
+                const std::vector<Triangle3> posedHair = hair.PosedBy(pose.joints);
+                const int allowed = HairStillCrossingAt(warden.hairModelId, pose.clip);
+                for (const auto& [side, arm] : arms) {
+                    const TriangleGrid grid(arm.PosedBy(pose.joints, ArmBones(pose.joints, side), HairGraze));
+                    const int crossing = static_cast<int>(std::ranges::count_if(
+                        posedHair, [&](const Triangle3& triangle) { return grid.AnyCrosses(triangle); }));
+                    if (allowed > 0) {
+                        int& most = mostAtListed[{warden.hairModelId, pose.clip}];
+                        most = std::max(most, crossing);
+                    }
+                    if (crossing <= allowed)
+                        continue;
+                    auto& [most, when] = crossings[fmt::format("{} {} arm in {}", pose.where, side, name)];
+                    if (crossing > most)
+                        std::tie(most, when) = std::pair(crossing, pose.time);
+                }
+            });
+        });
+    }
+    EXPECT_GT(posesChecked, 1000);
+    for (const auto& [where, most] : crossings)
+        ADD_FAILURE() << where << ": " << most.first << " of her hair's triangles through it at "
+                      << fmt::format("{:.2f}", most.second) << " s";
+    for (const HairStillCrossing& place : HairStillCrossingArms) {
+        EXPECT_GT((mostAtListed[{place.hair, place.clip}]), 0)
+            << place.hair << " in " << place.clip << " crosses no arm now: take it off the list";
+    }
 }
 
 } // namespace
