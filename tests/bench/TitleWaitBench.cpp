@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,12 +106,22 @@ std::string FadeDoing()
     return cover >= 1 ? "under the cover" : "";
 }
 
+// What a frame showed: a new picture, a new one that covers the screen, or the last one again.
+enum class Picture { New, Cover, Same };
+
+Picture PictureShown()
+{
+    if (Application::IsPictureUnchanged())
+        return Picture::Same;
+    return Application::IsPictureCover() ? Picture::Cover : Picture::New;
+}
+
 struct WaitFrame {
     double workMs = 0;
     double drawingMs = 0; // of the work
     double feltMs = 0;
-    char picture = ' '; // 'n' a new one, 'c' a new one that covers the screen, '-' the last one again
-    float cover = 0;    // the fade's opacity
+    Picture picture = Picture::New;
+    float cover = 0; // the fade's opacity
     std::string doing;
     std::vector<std::string_view> stepsBegun; // of the login, in this frame
 };
@@ -143,7 +154,7 @@ private:
                         .stepsBegun = std::exchange(begun, {})};
         if (!frame.stepsBegun.empty())
             lastStep = frame.stepsBegun.back();
-        frame.picture = Application::IsPictureUnchanged() ? '-' : Application::IsPictureCover() ? 'c' : 'n';
+        frame.picture = PictureShown();
         if (const Ref<FadeCtrl> fade = GameManager::Fade())
             frame.cover = fade->FadeColor().a;
         frame.doing = RootDoing(lastStep);
@@ -163,39 +174,58 @@ struct Totals {
     double workMs = 0;
     double drawingMs = 0;
     double feltMs = 0;
+
+    void Add(const WaitFrame& frame)
+    {
+        workMs += frame.workMs;
+        drawingMs += frame.drawingMs;
+        feltMs += frame.feltMs;
+    }
 };
 
-// One line for each run of frames that stood at the same: which frames, their work (of which the drawing, and the
-// longest frame's) and felt time, how many pictures of each kind they showed, the fade's opacity from their first to
-// their last, what they stood at, and the login's steps that began in them.
+// Frames in a row that stood at the same.
+struct FrameRun {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    Totals totals;
+    double longestMs = 0;
+    std::array<int, 3> shown{}; // by Picture
+    std::vector<std::string_view> begun;
+
+    void Add(const WaitFrame& frame)
+    {
+        totals.Add(frame);
+        longestMs = std::max(longestMs, frame.workMs);
+        ++shown.at(static_cast<std::size_t>(frame.picture));
+        begun.insert(begun.end(), frame.stepsBegun.begin(), frame.stepsBegun.end());
+    }
+};
+
+// Which frames, their work (of which the drawing, and the longest frame's) and felt time, how many pictures of each
+// kind they showed, the fade's opacity from their first to their last, what they stood at, and the login's steps that
+// began in them.
+void PrintRun(const FrameRun& run, const std::vector<WaitFrame>& frames)
+{
+    const WaitFrame& first = frames.at(run.first);
+    const std::string begun = run.begun.empty() ? "" : fmt::format(" [begun: {}]", fmt::join(run.begun, ", "));
+    fmt::print("  {:>3}-{:<3} {:>6.1f} ms work (drawing {:>6.1f}, longest frame {:>5.1f}) {:>6.1f} ms felt  new {:>2} "
+               "cover {} same {:>2}  fade {:.2f}-{:.2f}  {}{}\n",
+               run.first, run.last, run.totals.workMs, run.totals.drawingMs, run.longestMs, run.totals.feltMs,
+               run.shown[0], run.shown[1], run.shown[2], first.cover, frames.at(run.last).cover, first.doing, begun);
+}
+
+// One line for each run of frames that stood at the same.
 Totals PrintRuns(const std::vector<WaitFrame>& frames)
 {
     Totals all;
-    for (std::size_t first = 0; first < frames.size();) {
-        std::size_t end = first;
-        Totals run;
-        double longestMs = 0;
-        int shown[3] = {};
-        std::vector<std::string_view> begun;
-        while (end < frames.size() && frames[end].doing == frames[first].doing) {
-            run.workMs += frames[end].workMs;
-            run.drawingMs += frames[end].drawingMs;
-            run.feltMs += frames[end].feltMs;
-            longestMs = std::max(longestMs, frames[end].workMs);
-            ++shown[frames[end].picture == 'n' ? 0 : frames[end].picture == 'c' ? 1 : 2];
-            begun.insert(begun.end(), frames[end].stepsBegun.begin(), frames[end].stepsBegun.end());
-            ++end;
+    for (std::size_t index = 0; index < frames.size();) {
+        FrameRun run{.first = index};
+        for (; index < frames.size() && frames[index].doing == frames[run.first].doing; ++index) {
+            run.Add(frames[index]);
+            all.Add(frames[index]);
         }
-        fmt::print(
-            "  {:>3}-{:<3} {:>6.1f} ms work (drawing {:>6.1f}, longest frame {:>5.1f}) {:>6.1f} ms felt  new {:>2} "
-            "cover {} same {:>2}  fade {:.2f}-{:.2f}  {}{}\n",
-            first, end - 1, run.workMs, run.drawingMs, longestMs, run.feltMs, shown[0], shown[1], shown[2],
-            frames[first].cover, frames[end - 1].cover, frames[first].doing,
-            begun.empty() ? "" : fmt::format(" [begun: {}]", fmt::join(begun, ", ")));
-        all.workMs += run.workMs;
-        all.drawingMs += run.drawingMs;
-        all.feltMs += run.feltMs;
-        first = end;
+        run.last = index - 1;
+        PrintRun(run, frames);
     }
     return all;
 }
