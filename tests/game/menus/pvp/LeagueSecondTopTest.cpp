@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasNode.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/UserData.h"
 #include "game/data/records/league/UserNewPvEDataSack.h"
@@ -222,6 +223,17 @@ TEST_F(LeagueSecondTopTest, APageComesIntoSightOnlyWithItsOpening)
         ComesIntoSightSteadily(*this, "tap EnemyTeamWindow0/PvE_Enemy_List_Button", "Canvas_PvE_EnemyPlayerData"));
     EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Asset_unitData1", "Canvas_New_PvE_EnemyBattleUnit"));
     EXPECT_TRUE(ComesIntoSightSteadily(*this, "tap Button_Back", "Canvas_PvE_EnemyPlayerData"));
+}
+
+// Under long frames the battle log's close ended within the interval after its request, where every handler still
+// refuses: lifting the block then, it let the back button take a tap and lose it.
+TEST_F(LeagueSecondTopTest, TheBackButtonTakesNoTapThatTheLeagueWouldDropAfterTheBattleLogCloses)
+{
+    Play("sleep 1\ntap Button_BattleLog\nwait Canvas_New_PvE_BattleResultLog\nsleep 1");
+    constexpr float LongFrames = 4; // a frame of 1/30 s lasts 0.13 s of the game's time
+    Time::SetScale(LongFrames);
+    Play("tap Canvas_New_PvE_BattleResultLog/anchor_main/anim_Main/Asset_QuestBase/Button_Close\n"
+         "gone Canvas_New_PvE_BattleResultLog\ntap Button_Back\nscreen Home");
 }
 
 } // namespace
