@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -343,6 +344,87 @@ BENCHMARK(MasterDataForACrowd)
     ->ArgNames({"clients", "calls_each", "is_one_table"})
     ->Args({50, 40, 0})
     ->Args({16, 4, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// ---- A crowd of new players logging in
+
+// One new player after another, each logging in as the game does: its session, then its login, which makes the
+// player from the new-player template.
+struct LoginLane {
+    const std::string* settings = nullptr;
+    int number = 0;
+    int logins = 0;
+    int failures = 0;
+    bool isLoggingIn = false;
+    std::optional<ServerClient> client;
+    std::unique_ptr<WebRequest> running;
+    Clock::time_point sentAt;
+
+    void SendNext()
+    {
+        sentAt = Clock::now();
+        if (!client) {
+            client.emplace(*settings, fmt::format("bench-login-{}-{}", number, logins));
+            running = std::make_unique<WebRequest>(client->SessionMessage());
+            return;
+        }
+        const std::unique_ptr<WebRequest> session = std::move(running);
+        running = std::make_unique<WebRequest>(client->LoginMessage(*session));
+    }
+
+    // Whether the lane has another call to send.
+    bool Answered(int loginsEach)
+    {
+        if (!isLoggingIn) {
+            isLoggingIn = true;
+            return true;
+        }
+        try {
+            client->TakeLogin(*running);
+        } catch (const std::runtime_error&) {
+            ++failures;
+        }
+        isLoggingIn = false;
+        client.reset();
+        running.reset();
+        return ++logins < loginsEach;
+    }
+};
+
+// Clients that each log in one new player after another, a call on its way at a time: each login makes a player
+// from the new-player template, in the transaction that every change of the game waits its turn for.
+// `calls_per_s` counts the sessions and the logins; `failures` the logins that gave no player.
+void LoginsForACrowd(benchmark::State& state)
+{
+    const int Clients = static_cast<int>(state.range(0));
+    const int LoginsEach = static_cast<int>(state.range(1));
+    GameServer server(GameServerOptions{.hasFixedAccount = false});
+    const std::string settings = server.ClientSettings();
+    std::vector<double> latencies;
+    int failures = 0;
+    for (auto _ : state) {
+        const CrowdTimes times;
+        std::vector<LoginLane> lanes(static_cast<std::size_t>(Clients));
+        for (std::size_t i = 0; i < lanes.size(); ++i)
+            lanes[i] = {.settings = &settings, .number = static_cast<int>(i)};
+        const std::size_t before = latencies.size();
+        PlayCalls<LoginLane>(lanes, latencies, [&](LoginLane& lane) { return lane.Answered(LoginsEach); });
+        times.Count(state, static_cast<double>(latencies.size() - before));
+        for (const LoginLane& lane : lanes)
+            failures += lane.failures;
+    }
+    std::ranges::sort(latencies);
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["failures"] = failures;
+    if (failures > 0)
+        state.SkipWithError(fmt::format("{} logins failed", failures).c_str());
+    RunState::Clear();
+}
+BENCHMARK(LoginsForACrowd)
+    ->ArgNames({"clients", "logins_each"})
+    ->Args({20, 10})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -49,15 +49,33 @@ void ServerClient::MoveTo(const std::string& clientSettings)
 
 void ServerClient::LogIn()
 {
-    const ServerReply session = Call("POST", "native/session", JsonValue::Object{{"UUID", deviceId}});
-    key = session.json["sharedSecurityKey"].AsText();
-    const ServerReply login =
-        Call("POST", "api/v1/login2",
-             JsonValue::Object{{"nativeSessionId", session.json["nativeSessionId"].AsText()}, {"uuid", deviceId}});
-    token = login.json["access_token"].AsText();
-    playerId = login.json["user_id"].AsInt64();
+    const WebRequest session(SessionMessage());
+    Wait(session);
+    const WebRequest login(LoginMessage(session));
+    Wait(login);
+    TakeLogin(login);
+}
+
+WebRequest::Message ServerClient::SessionMessage() const
+{
+    return Message("POST", "native/session", JsonValue::Object{{"UUID", deviceId}});
+}
+
+WebRequest::Message ServerClient::LoginMessage(const WebRequest& session)
+{
+    const ServerReply opened = Read(session);
+    key = opened.json["sharedSecurityKey"].AsText();
+    return Message("POST", "api/v1/login2",
+                   JsonValue::Object{{"nativeSessionId", opened.json["nativeSessionId"].AsText()}, {"uuid", deviceId}});
+}
+
+void ServerClient::TakeLogin(const WebRequest& login)
+{
+    const ServerReply reply = Read(login);
+    token = reply.json["access_token"].AsText();
+    playerId = reply.json["user_id"].AsInt64();
     if (token.empty() || playerId == 0)
-        throw std::runtime_error("The login failed: " + login.json.ToString());
+        throw std::runtime_error("The login failed: " + reply.json.ToString());
 }
 
 std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const std::string& endpoint,

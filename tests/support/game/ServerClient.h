@@ -37,6 +37,11 @@ public:
 
     // Logs in as the device's player, as the game does: a native session, then the login with its key.
     void LogIn();
+    // The same in its steps, for a caller that keeps many logins on their way: the session's request; the login's,
+    // once the session's reply has come; the login's reply taken (throws for a login that failed).
+    WebRequest::Message SessionMessage() const;
+    WebRequest::Message LoginMessage(const WebRequest& session);
+    void TakeLogin(const WebRequest& login);
 
     // Sends at once. The body is a request record: `send_timestamp` is added unless it is there (a retry keeps the
     // first's), and it is sealed once logged in.
