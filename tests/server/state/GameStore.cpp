@@ -110,21 +110,21 @@ std::int64_t OwnedId(const std::vector<JsonValue>& things, std::size_t place, st
 }
 
 // The party that the server fights with for the player, since the client keeps its presets to itself: the strongest
-// units, each with a sword, an amulet and a support of the strongest.
-JsonValue SeededParty(const Player& player, std::size_t firstUnit)
+// units of a whole record, each with a sword, an amulet and a support of the strongest.
+JsonValue SeededParty(const JsonValue& record, std::size_t firstUnit)
 {
+    const auto listed = [&record](std::string_view list) { return Player::ListIn(record, list); };
     const auto units = Strongest(
-        player.Possessions("card_list"),
+        listed("card_list"),
         [](const JsonValue& card) {
             return card["limit_break_count"].AsInt64() * 1000 + card["board_level"].AsInt64();
         },
         firstUnit);
     const auto swords =
-        Strongest(player.Possessions("weapon_list"), [](const JsonValue& sword) { return sword["level"].AsInt64(); });
-    const auto amulets =
-        Strongest(player.Possessions("user_amulet_list"), [](const JsonValue&) { return std::int64_t{0}; });
-    const auto supports = Strongest(player.Possessions("support_chara_list"),
-                                    [](const JsonValue& card) { return card["level"].AsInt64(); });
+        Strongest(listed("weapon_list"), [](const JsonValue& sword) { return sword["level"].AsInt64(); });
+    const auto amulets = Strongest(listed("user_amulet_list"), [](const JsonValue&) { return std::int64_t{0}; });
+    const auto supports =
+        Strongest(listed("support_chara_list"), [](const JsonValue& card) { return card["level"].AsInt64(); });
     JsonValue::Array members;
     for (std::size_t place = 0; place < units.size(); ++place) {
         members.emplace_back(JsonValue::Object{
@@ -260,7 +260,8 @@ std::int64_t GameStore::CreatePlayer(const std::optional<std::string>& deviceId,
                      {id, deviceId ? SqlValue(*deviceId) : SqlValue(nullptr), Now().ToString()});
     Player player(*database, id);
     player.StoreRecord(WithOwner(newPlayer, id));
-    player.SetPart("party_preset", SeededParty(player, 0));
+    // The owned ids are the template's, so its party is the player's.
+    player.SetPart("party_preset", SeededParty(newPlayer, 0));
     return id;
 }
 
@@ -278,7 +279,7 @@ void GameStore::SeedOtherPlayers()
         profile.Set("user_comment", other.comment);
         profile.Set("rank", other.rank);
         player.SetPart("user_mixed_data", profile);
-        player.SetPart("party_preset", SeededParty(player, other.firstUnit));
+        player.SetPart("party_preset", SeededParty(newPlayer, other.firstUnit));
     }
     transaction.Commit();
 }

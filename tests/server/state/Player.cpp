@@ -87,13 +87,19 @@ void Player::StoreRecord(const JsonValue& record)
     for (const auto& [key, value] : record.Members()) {
         if (IsReplyMember(key))
             continue;
-        if (value.IsArray() || IsSack(key, value)) {
-            for (const JsonValue& item : value.IsArray() ? value.Items() : value[key].Items())
-                PutPossession(key, item);
-        }
+        // A list goes in as it stands, each in its place.
+        const JsonValue::Array& items = ListIn(record, key);
+        for (std::size_t place = 0; place < items.size(); ++place)
+            InsertPossession(key, items[place], static_cast<std::int64_t>(place));
         if (!value.IsArray())
             SetPart(key, IsSack(key, value) ? Without(value, key) : value);
     }
+}
+
+const JsonValue::Array& Player::ListIn(const JsonValue& record, std::string_view list)
+{
+    const JsonValue& value = record[list];
+    return IsSack(list, value) ? value[list].Items() : value.Items();
 }
 
 std::optional<JsonValue> Player::Part(std::string_view name) const
@@ -134,6 +140,11 @@ void Player::PutPossession(std::string_view list, const JsonValue& record)
     const std::int64_t place =
         database.QueryInt("SELECT COUNT(*) FROM possessions WHERE player_id = ? AND list = ?", {id, std::string(list)})
             .value_or(0);
+    InsertPossession(list, record, place);
+}
+
+void Player::InsertPossession(std::string_view list, const JsonValue& record, std::int64_t place)
+{
     // A replaced possession keeps its place in the list.
     database.Change(
         "INSERT INTO possessions (player_id, list, owned_id, place, record) VALUES (?, ?, ?, ?, ?) "

@@ -27,6 +27,8 @@ public:
     JsonValue Record(const JsonValue& layout) const;
     // Replaces all that the player owns and all parts with those of a whole record.
     void StoreRecord(const JsonValue& record);
+    // The possessions of a list in a whole record: the list itself, or a sack's (`{"card_list": [...], "limit": 9}`).
+    static const JsonValue::Array& ListIn(const JsonValue& record, std::string_view list);
 
     std::optional<JsonValue> Part(std::string_view name) const;
     void SetPart(std::string_view name, const JsonValue& record);
@@ -65,6 +67,8 @@ public:
     static constexpr std::int64_t MaxGameMoney = 2'000'000'000;
 
 private:
+    void InsertPossession(std::string_view list, const JsonValue& record, std::int64_t place);
+
     Database& database;
     std::int64_t id;
 };
