@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/base/EnumNames.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -74,6 +76,8 @@ public:
         // What the kept picture shows, and what the camera drew the last time.
         std::uint64_t shows = 0;
         std::uint64_t lastDrawn = 0;
+        // Where the picture holds anything, for a camera that lays it over what lies behind.
+        std::vector<PixelRect> cover;
     };
     KeptPicture& Kept() const { return kept; }
 

@@ -17,6 +17,7 @@ constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
 // each rectangle costs the filters a draw or two of their own, which is less than the background that a coarser grid
 // takes in along their sides.
 constexpr int CoverStep = 8;
+constexpr int VerticesOfATriangle = 3;
 // Points this close to the eye's plane, or behind it, have no place in the view.
 constexpr float LeastDepth = 1e-4f;
 
@@ -138,13 +139,11 @@ std::optional<PixelRect> AreaOfTriangles(const DrawList& list, const DrawList::B
     return span.Pixels();
 }
 
-// The rectangle grown outwards to the grid of `CoverStep` pixels from the view's corner, within the view.
-PixelRect OnCoverGrid(const PixelRect& rect, const PixelRect& view)
+// The rectangle grown outwards to a grid of `step` pixels from the view's corner, within the view.
+PixelRect OnCoverGrid(const PixelRect& rect, const PixelRect& view, int step = CoverStep)
 {
-    const auto down = [](int place, int start) { return start + (place - start) / CoverStep * CoverStep; };
-    const auto up = [](int place, int start) {
-        return start + (place - start + CoverStep - 1) / CoverStep * CoverStep;
-    };
+    const auto down = [step](int place, int start) { return start + (place - start) / step * step; };
+    const auto up = [step](int place, int start) { return start + (place - start + step - 1) / step * step; };
     const int left = down(rect.x, view.x);
     const int bottom = down(rect.y, view.y);
     const int right = up(rect.x + rect.width, view.x);
@@ -271,6 +270,29 @@ std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
     for (const PixelRect& area : areas) {
         if (const PixelRect onGrid = OnCoverGrid(Grown(area, margin), list.Viewport()); !onGrid.IsEmpty())
             kept.push_back(onGrid);
+    }
+    return DisjointCover(WithoutHeld(std::move(kept)));
+}
+
+std::vector<PixelRect> FlatCover(const DrawList& list, int step)
+{
+    const PixelRect& view = list.Viewport();
+    std::vector<PixelRect> kept;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.mesh >= 0)
+            continue;
+        const PixelRect within = batch.state.clip.value_or(view).Intersection(view);
+        for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
+             first += VerticesOfATriangle) {
+            ClipSpan span(view);
+            for (const DrawList::ClipVertex& vertex : list.Vertices().subspan(first, VerticesOfATriangle))
+                span.Add(vertex.position);
+            const std::optional<PixelRect> area = span.Pixels();
+            if (!area || area->Intersection(within).IsEmpty())
+                continue;
+            if (const PixelRect onGrid = OnCoverGrid(area->Intersection(within), view, step); !onGrid.IsEmpty())
+                kept.push_back(onGrid);
+        }
     }
     return DisjointCover(WithoutHeld(std::move(kept)));
 }

@@ -14,6 +14,11 @@ namespace Engine {
 // the one around all three.
 std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin);
 
+// Rectangles of the list's view that share no pixel and together cover all that its flat triangles may cover, each
+// triangle by its box within its clip, out to a grid of `step` pixels: the few places that a picture of them holds
+// anything.
+std::vector<PixelRect> FlatCover(const DrawList& list, int step);
+
 // The rectangle grown, to the right and up where the view leaves room and else to the left and down, to a size that
 // is a multiple of `step` or the view's own, so that pictures of its size can be lent again in later frames.
 PixelRect RoundedWithin(const PixelRect& rect, const PixelRect& view, int step);

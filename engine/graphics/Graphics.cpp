@@ -9,6 +9,7 @@
 #include "engine/graphics/DrawnAreas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PictureSignature.h"
+#include "engine/graphics/Shader.h"
 #include "engine/graphics/filters/ImageFilter.h"
 #include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
@@ -31,6 +32,9 @@ constexpr float OverlayDepthRange = 10000;
 // The parts of a view that a filter runs over alone are copied into pictures of a multiple of this size, so that
 // the same pictures serve while what was drawn there moves a little.
 constexpr int PartSizeStep = 64;
+// The cover of a kept layer lies on a grid this coarse: a few large rectangles cost a software device less than
+// many that follow each text and panel closely.
+constexpr int LayerCoverStep = 16;
 
 struct State {
     Asset<RenderTexture> screen;
@@ -361,7 +365,64 @@ void DrawKept(const Camera& camera, const RenderTexture& target)
 
 bool CanKeepPicture(const Camera& camera)
 {
-    return camera.KeepsPicture() && camera.GetClearMode() == ClearMode::SolidColor && !LeavesMoreThanItsPicture(camera);
+    return camera.KeepsPicture() && !LeavesMoreThanItsPicture(camera);
+}
+
+// Whether the list's triangles, drawn over a clear picture, make one that laid over the target gives what drawing
+// them there gives. Colours are premultiplied, so each "alpha" blend over the next is the same as both in turn; the
+// other blends, and a shader that reads what lies behind, cannot be laid down apart from it.
+bool DrawsAsALayer(const DrawList& list)
+{
+    return std::ranges::all_of(list.Batches(), [](const DrawList::Batch& batch) {
+        const Material* material = batch.state.material;
+        return !material || (material->Blend() == BlendMode::Alpha && !material->GetShader().readsBackdrop);
+    });
+}
+
+// Lays the kept picture over the target where it holds anything: one draw of a quad for each rectangle of its cover.
+void LayDown(const Camera::KeptPicture& kept, const RenderTexture& target)
+{
+    VertexList quads;
+    for (const PixelRect& area : kept.cover) {
+        const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                            static_cast<float>(area.height)};
+        AddQuad(quads, inPixels, AreaOf(*kept.picture, area), Color32::White());
+    }
+    DrawList list;
+    list.Begin(glm::orthoLH(0.0f, target.Size().x, 0.0f, target.Size().y, -1.0f, 1.0f), WholeOf(target));
+    list.Add(quads, Matrix4(1), {.texture = &*kept.picture});
+    Gl::Device::Get().Submit(target.DeviceSurface(), list);
+}
+
+// Draws the list that was last collected into a clear picture of the target's size, where it lies as it would in the
+// target, and notes where it holds anything.
+void KeepLayer(Camera::KeptPicture& kept, const RenderTexture& target)
+{
+    if (!kept.picture || kept.picture->Size() != target.Size())
+        kept.picture = MakeAsset<RenderTexture>(target.Width(), target.Height());
+    Gl::Device::Get().Clear(kept.picture->DeviceSurface(), WholeOf(*kept.picture), Color::Clear());
+    Gl::Device::Get().Submit(kept.picture->DeviceSurface(), state->list);
+    kept.cover = FlatCover(state->list, LayerCoverStep);
+}
+
+// A camera that draws over what lies behind it keeps what it draws as a picture of its own, laid over the target in
+// place of drawing, on the same terms as one that clears: a still interface over a figure that moves is laid down
+// in one draw, where each of its panels, texts and pictures was blended anew.
+void DrawKeptLayer(const Camera& camera, const RenderTexture& target)
+{
+    Collect(&camera, state->list);
+    Camera::KeptPicture& kept = camera.Kept();
+    const std::optional<std::uint64_t> signature =
+        DrawsAsALayer(state->list) ? SignatureOf(camera, state->list, target) : std::nullopt;
+    if (signature && kept.picture && *signature == kept.shows)
+        return LayDown(kept, target);
+    if (signature && *signature == kept.lastDrawn) {
+        KeepLayer(kept, target);
+        kept.shows = *signature;
+        return LayDown(kept, target);
+    }
+    DrawCollected(&camera, target);
+    kept.lastDrawn = signature.value_or(0);
 }
 
 void DrawView(const Camera* camera, const RenderTexture& target)
@@ -374,7 +435,8 @@ void DrawView(const Camera* camera, const RenderTexture& target)
             return Gl::Device::Get().HandOver();
         }
         if (CanKeepPicture(*camera))
-            return DrawKept(*camera, target);
+            return camera->GetClearMode() == ClearMode::SolidColor ? DrawKept(*camera, target)
+                                                                   : DrawKeptLayer(*camera, target);
     }
     DrawUnfiltered(camera, target);
 }

@@ -155,6 +155,27 @@ TEST(DrawnAreasTest, AMeshCountsAsFarAsItsWidestOutline)
     EXPECT_EQ(Covered(counts, {120, 80 + PastTheWidest - 1, 1, 1}), 1) << "above";
 }
 
+TEST(DrawnAreasTest, TheFlatCoverHoldsEachTriangleWithinItsClipAndLeavesTheRestOfItsBatchsBoxOut)
+{
+    DrawList list = FlatList();
+    VertexList apart;
+    AddQuad(apart, {10, 10, 20, 20}, WholeTexture, Color32::White());
+    AddQuad(apart, {200, 90, 30, 30}, WholeTexture, Color32::White());
+    list.Add(apart, Matrix4(1), {});
+    VertexList clipped;
+    AddQuad(clipped, {100, 10, 60, 60}, WholeTexture, Color32::White());
+    list.Add(clipped, Matrix4(1), {.clip = PixelRect{120, 0, 20, 128}});
+    constexpr int Step = 16;
+    const std::vector<int> counts = Coverage(FlatCover(list, Step));
+    EXPECT_TRUE(std::ranges::all_of(counts, [](int count) { return count <= 1; })) << "no pixel is laid down twice";
+    EXPECT_EQ(Covered(counts, {10, 10, 20, 20}), 400);
+    EXPECT_EQ(Covered(counts, {200, 90, 30, 30}), 900);
+    EXPECT_EQ(Covered(counts, {120, 10, 20, 60}), 1200);
+    EXPECT_EQ(Covered(counts, {40, 40, 60, 40}) + Covered(counts, {150, 20, 40, 40}), 0)
+        << "between the first batch's two quads";
+    EXPECT_EQ(Covered(counts, {100, 10, 10, 60}), 0) << "clipped away";
+}
+
 TEST(DrawnAreasTest, RoundingGrowsIntoTheViewAndStopsAtItsSize)
 {
     struct Case {

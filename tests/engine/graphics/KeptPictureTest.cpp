@@ -93,14 +93,8 @@ TEST_F(KeptPictureTest, ACameraThatKeepsItsPictureDrawsAfreshWhenWhatItSeesChang
     }
 }
 
-TEST_F(KeptPictureTest, ACameraThatDrawsMeshesOrLeavesPartOfThePictureUnclearedKeepsNothing)
+TEST_F(KeptPictureTest, ACameraThatDrawsMeshesKeepsNothing)
 {
-    background->SetClearMode(ClearMode::Depth);
-    Draw();
-    Draw();
-    EXPECT_FALSE(background->Kept().picture);
-
-    background->SetClearMode(ClearMode::SolidColor);
     const Ref<GameObject> object = GameObject::Create("Mesh");
     object->SetLayer(BackgroundLayer);
     object->GetTransform()->SetPosition({0, 0, 500});
@@ -110,6 +104,67 @@ TEST_F(KeptPictureTest, ACameraThatDrawsMeshesOrLeavesPartOfThePictureUnclearedK
     Draw();
     Draw();
     EXPECT_FALSE(background->Kept().picture) << "meshes may move in ways that their lists do not show";
+}
+
+// A camera over the background that keeps what it draws, a half-clear box and an opaque one, while the background
+// beneath it changes.
+class KeptLayerTest : public KeptPictureTest {
+protected:
+    KeptLayerTest()
+    {
+        background->SetKeepsPicture(false);
+        over->SetKeepsPicture(true);
+        over->SetClearMode(ClearMode::Depth);
+        over->SetDepth(1);
+        over->SetCullingMask(1 << OverLayer);
+        const Ref<Canvas> panels = AddCanvas(1);
+        panels->GetGameObject()->SetLayer(OverLayer);
+        panels->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        panels->SetWorldCamera(over);
+        for (const Ref<Image>& panel :
+             {AddBox(panels, {20, 100, 60, 60}, HalfRed), AddBox(panels, {200, 100, 60, 60}, Green)})
+            panel->GetGameObject()->SetLayer(OverLayer);
+        glass = panels->GetGameObject()->GetComponentsInChildren<Image>().front();
+    }
+
+    void DrawUntilLayerKept()
+    {
+        Draw();
+        Draw();
+        ASSERT_TRUE(over->Kept().picture);
+        ASSERT_EQ(over->Kept().shows, over->Kept().lastDrawn);
+    }
+
+    static constexpr int OverLayer = 11;
+    static constexpr Color HalfRed{1, 0, 0, 0.5f};
+    Ref<Camera> over = GameObject::Create("Camera")->AddComponent<Camera>();
+    Ref<Image> glass;
+};
+
+TEST_F(KeptLayerTest, ACameraThatDrawsOverAnotherLaysWhatItKeptOverWhatLiesBehindInEachFrame)
+{
+    DrawUntilLayerKept();
+    for (const Color behind : {Blue, Color::White(), Blue}) {
+        background->SetBackgroundColor(behind);
+        Draw();
+        EXPECT_TRUE(Shows(50, 130, {(1 + behind.r) / 2, behind.g / 2, behind.b / 2})) << "through the glass";
+        EXPECT_TRUE(Shows(230, 130, Green)) << "the opaque panel";
+        EXPECT_TRUE(Shows(140, 130, behind)) << "between the panels";
+        EXPECT_TRUE(Shows(40, 40, Red)) << "the background's own box";
+    }
+    glass->SetColor(Green);
+    Draw();
+    EXPECT_TRUE(Shows(50, 130, Green)) << "a change shows in the next frame";
+}
+
+TEST_F(KeptLayerTest, TrianglesThatBlendOtherwiseThanOverWhatLiesBehindAreDrawnEveryFrame)
+{
+    glass->SetMaterial(Material::Create("default", BlendMode::Add));
+    Draw();
+    Draw();
+    Draw();
+    EXPECT_FALSE(over->Kept().picture) << "added apart, they would darken what they add to";
+    EXPECT_TRUE(Shows(50, 130, {0.5f, 0, 1}));
 }
 
 } // namespace
