@@ -490,30 +490,33 @@ bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
            IsOpaque(batch);
 }
 
-// Whether a batch that hides all before it shows its picture pixel for pixel: as large as the view, upright, in
-// white, each corner of the view on the same corner of the picture. Sampled at the middle of each texel, the picture
-// gives its texels as they are, filtered or not.
-bool IsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
+// Whether a batch shows its picture pixel for pixel: in the engine's own way and in white, on a picture as large as the
+// view, each corner of its triangles on the point of the picture that lies under it, within a small part of a pixel,
+// and all of them as deep. Sampled at the middle of each texel, the picture gives its texels as they are, filtered or
+// not.
+bool ShowsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
 {
+    // Far less than the half pixel by which the nearest texel would be another.
+    constexpr float Leeway = 1.0f / 64;
     const DrawState& state = batch.state;
     const PixelRect& viewport = list.Viewport();
-    if (!state.texture || state.mipLevel.value_or(0) != 0)
+    if (batch.mesh >= 0 || state.material || !state.texture || state.mipLevel.value_or(0) != 0)
         return false;
     const Surface& picture = state.texture->DeviceSurface();
     if (picture.IsLayered() || picture.Width() != viewport.width || picture.Height() != viewport.height)
         return false;
-    const auto isAtCorner = [&](const ClipVertex& vertex) {
+    const std::span<const ClipVertex> vertices =
+        list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count));
+    const auto isOnItsTexel = [&](const ClipVertex& vertex) {
         const std::optional<Vector2> at = InWindow(vertex, viewport);
-        const auto onEdge = [](float position, int start, int size, float uv) {
-            return (position == static_cast<float>(start) && uv == 0) ||
-                   (position == static_cast<float>(start + size) && uv == 1);
+        const auto onTexel = [](float position, int start, int size, float uv) {
+            return std::abs(position - (static_cast<float>(start) + uv * static_cast<float>(size))) <= Leeway;
         };
-        return at && vertex.color == Color32::White() && onEdge(at->x, viewport.x, viewport.width, vertex.uv.x) &&
-               onEdge(at->y, viewport.y, viewport.height, vertex.uv.y);
+        return at && vertex.color == Color32::White() && vertex.position.w == vertices.front().position.w &&
+               onTexel(at->x, viewport.x, viewport.width, vertex.uv.x) &&
+               onTexel(at->y, viewport.y, viewport.height, vertex.uv.y);
     };
-    return std::ranges::all_of(
-        list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count)),
-        isAtCorner);
+    return !vertices.empty() && std::ranges::all_of(vertices, isOnItsTexel);
 }
 
 void SetBlending(const DrawList::Batch& batch)
@@ -592,11 +595,10 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
         return;
 
     BindTarget(target, list, depth);
-    const bool coversAsItStands = covering && IsPictureAsItStands(list, list.Batches()[*covering]);
-    DrawBound(target, list, covering.value_or(0), coversAsItStands ? Reading::AsItStands : Reading::AsDrawn);
+    DrawBound(target, list, covering.value_or(0));
 }
 
-void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading)
+void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat)
 {
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -604,7 +606,7 @@ void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstF
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    DrawBatches(target, list, firstFlat, firstReading);
+    DrawBatches(target, list, firstFlat);
     RestoreFlatVertices();
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
@@ -630,7 +632,7 @@ void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
 
 // Opaque surfaces first, so that what blends with them, or lies on them, finds them; then the rest in order, from
 // the first that shows.
-void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading)
+void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat)
 {
     const auto meshOf = [&](const DrawList::Batch& batch) -> const MeshDraw& {
         return list.Meshes()[static_cast<std::size_t>(batch.mesh)];
@@ -648,7 +650,8 @@ void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firs
     for (std::size_t index = firstFlat; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
         if (batch.mesh < 0)
-            Draw(target, batch, list.Viewport(), index == firstFlat ? firstReading : Reading::AsDrawn);
+            Draw(target, batch, list.Viewport(),
+                 ShowsPictureAsItStands(list, batch) ? Reading::AsItStands : Reading::AsDrawn);
         else if (!isOpaqueMesh(batch))
             DrawMesh(list, meshOf(batch));
     }

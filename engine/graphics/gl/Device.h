@@ -45,14 +45,13 @@ private:
     Device();
 
     // How a batch reads its picture: as its state says, or texel for texel and without its colours, for a picture
-    // that covers the view as it stands.
+    // that it shows as it stands.
     enum class Reading : std::uint8_t { AsDrawn, AsItStands };
 
     void BindTarget(Surface& target, const DrawList& list, Surface* depth);
     // Draws the list's batches from the first into the bound target, and leaves the state as the flat batches want it.
-    void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat,
-                   Reading firstReading = Reading::AsDrawn);
-    void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat, Reading firstReading);
+    void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
+    void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
