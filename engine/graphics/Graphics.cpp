@@ -527,25 +527,39 @@ void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& 
 void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const RenderTexture& target, Material& sieve,
                 Material& pass)
 {
+    const SievedParts group{.parts = parts, .sieve = &sieve, .pass = &pass};
+    BlitSieved(source, {&group, 1}, target);
+}
+
+void BlitSieved(const Texture* source, std::span<const SievedParts> groups, const RenderTexture& target)
+{
     // The sieve marks what it drew; the pass draws only where nothing is marked.
     constexpr unsigned SievedMark = 1;
-    sieve.SetStencil(
-        {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
-    pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
-    // All the parts' sieves in one draw, then all their passes in one, on one stencil cleared once: the parts share no
-    // pixel, so each pass still finds only its own part's marks, and a software device sets up two draws, where it set
-    // up two for every part.
-    VertexList quads;
-    for (const PicturePart& part : parts) {
-        const PixelRect& area = part.area;
-        const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
-                            static_cast<float>(area.height)};
-        AddQuad(quads, inPixels, part.from, Color32::White());
+    // All of a group's sieves in one draw, then all its passes in one, on one stencil cleared once: the parts share no
+    // pixel, so each pass still finds only its own part's marks, and a software device sets up two draws a group,
+    // where it set up two for every part.
+    std::vector<VertexList> quadsOf(groups.size());
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        for (const PicturePart& part : groups[index].parts) {
+            const PixelRect& area = part.area;
+            const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                                static_cast<float>(area.height)};
+            AddQuad(quadsOf[index], inPixels, part.from, Color32::White());
+        }
     }
     DrawList list;
     list.Begin(glm::orthoLH(0.0f, target.Size().x, 0.0f, target.Size().y, -1.0f, 1.0f), WholeOf(target));
-    list.Add(quads, Matrix4(1), {.texture = source, .material = &sieve});
-    list.Add(quads, Matrix4(1), {.texture = source, .material = &pass});
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        Material& sieve = *groups[index].sieve;
+        sieve.SetStencil(
+            {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
+        list.Add(quadsOf[index], Matrix4(1), {.texture = source, .material = &sieve});
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        Material& pass = *groups[index].pass;
+        pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
+        list.Add(quadsOf[index], Matrix4(1), {.texture = source, .material = &pass});
+    }
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 

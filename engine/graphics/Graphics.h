@@ -43,6 +43,15 @@ void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& 
 // share no pixel.
 void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const RenderTexture& target, Material& sieve,
                 Material& pass);
+// Parts of a picture that one sieve and one pass draw.
+struct SievedParts {
+    std::span<const PicturePart> parts;
+    Material* sieve = nullptr;
+    Material* pass = nullptr;
+};
+// The same for groups of parts, each with a sieve and a pass of its own, in one submission: on one stencil, cleared
+// once. The parts of all the groups share no pixel.
+void BlitSieved(const Texture* source, std::span<const SievedParts> groups, const RenderTexture& target);
 // The part of a texture that an area of its pixels is, from 0 to 1.
 Rect AreaOf(const Texture& texture, const PixelRect& area);
 

@@ -165,8 +165,8 @@ void Antialiasing::RenderParts(const Camera&, const RenderTexture& source, std::
         Graphics::BlitArea(&source, part.from, target, part.area, &ModePass());
 }
 
-// The parts away from the picture's edges are drawn apart from those beside them, by programs that read their taps
-// without keeping them inside the picture.
+// The parts away from the picture's edges are drawn by programs that read their taps without keeping them inside the
+// picture, those beside them by the same shaders' programs that do; both groups in one submission.
 void Antialiasing::BlitSievedParts(const RenderTexture& source, std::span<const PicturePart> parts,
                                    const RenderTexture& target)
 {
@@ -177,13 +177,24 @@ void Antialiasing::BlitSievedParts(const RenderTexture& source, std::span<const 
         (TapsFallInside(part, source, reach) ? inside : byTheEdge).push_back(part);
     Material& sieve = PassMaterial(Tuned[EdgeRow(mode)].sieveName);
     Material& pass = ModePass();
-    for (const auto& [group, isInside] : {std::pair{&inside, true}, std::pair{&byTheEdge, false}}) {
-        if (group->empty())
-            continue;
-        SetTapsInside(sieve, isInside);
-        SetTapsInside(pass, isInside);
-        Graphics::BlitSieved(&source, *group, target, sieve, pass);
-    }
+    SetTapsInside(sieve, true);
+    SetTapsInside(pass, true);
+    std::vector<Graphics::SievedParts> groups;
+    if (!inside.empty())
+        groups.push_back({.parts = inside, .sieve = &sieve, .pass = &pass});
+    if (!byTheEdge.empty())
+        groups.push_back({.parts = byTheEdge, .sieve = &ByTheEdge(sieve, 0), .pass = &ByTheEdge(pass, 1)});
+    Graphics::BlitSieved(&source, groups, target);
+}
+
+// A material of the same shader as the pass's own that keeps its taps inside the picture.
+Material& Antialiasing::ByTheEdge(const Material& material, std::size_t slot)
+{
+    Asset<Material>& kept = byTheEdge.at(slot);
+    if (!kept || &kept->GetShader() != &material.GetShader())
+        kept = Material::Create(std::string(material.GetShader().name), BlendMode::Replace);
+    SetTapsInside(*kept, false);
+    return *kept;
 }
 
 Material& Antialiasing::ModePass()

@@ -102,6 +102,46 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
     EXPECT_TRUE(antialiasing->CheckResources());
 }
 
+// The parts beside the picture's edge are drawn by programs that keep their taps inside it, those away from it by
+// programs that need not, both in one submission: each part comes out as it does when it is drawn alone.
+TEST_F(ColorFiltersTest, TheEdgePassDrawsPartsByThePicturesEdgeAndAwayFromItAsEachAlone)
+{
+    constexpr int Side = 96;
+    Bitmap stairs(Side, Side, Color32::From(Color::Black()));
+    for (int y = 0; y < Side; ++y) {
+        for (int x = y / 3 + 30; x < Side; ++x)
+            stairs.At(x, y) = Color32::White();
+    }
+    const auto picture = MakeAsset<Texture>(stairs);
+    const auto source = MakeAsset<RenderTexture>(Side, Side);
+    Graphics::Blit(picture.Get(), *source);
+    const auto partOf = [&](const PixelRect& area) {
+        return PicturePart{.from = Graphics::AreaOf(*source, area), .area = area};
+    };
+    const std::array parts{partOf({0, 0, 40, Side}), partOf({48, 32, 24, 32})};
+    const auto antialiasing = AddFilter<Antialiasing>();
+    const auto together = MakeAsset<RenderTexture>(Side, Side);
+    const auto apart = MakeAsset<RenderTexture>(Side, Side);
+    for (const auto& target : {together, apart})
+        Graphics::Blit(source.Get(), *target);
+    antialiasing->RenderParts(*camera, *source, parts, *together);
+    for (const PicturePart& part : parts)
+        antialiasing->RenderParts(*camera, *source, {&part, 1}, *apart);
+    const Bitmap seen = together->ReadPixels();
+    EXPECT_EQ(seen.pixels, apart->ReadPixels().pixels);
+    const Bitmap before = source->ReadPixels();
+    const auto softened = [&](int left, int right) {
+        int count = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = left; x < right; ++x)
+                count += seen.At(x, y) != before.At(x, y);
+        }
+        return count;
+    };
+    EXPECT_GT(softened(0, 40), 0) << "the part by the edge";
+    EXPECT_GT(softened(48, 72), 0) << "the part away from it";
+}
+
 // Outline pixels as the edge pass finds them marked: slivers of hull alone, in pairs and in chains of three and four,
 // straight, slanted, bent and upright, and rows of such chains a pixel apart, where a layer lies on the one beneath
 // it, and lines a pixel wide across, up and at slopes of a half and one, the shortest five pixels long. Every
