@@ -32,7 +32,6 @@
 #include <set>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 
 namespace VQX {
 namespace {
@@ -827,7 +826,7 @@ constexpr float ArmShare = 0.5f;
 // How far the hair may lie into an arm's skin or sleeve: the width of the outlines, which draw over it.
 constexpr float HairGraze = 0.005f;
 // The grid that the arms' triangles are sorted into, so that each of the hair's is held only against those near it.
-constexpr float GridCell = 0.04f;
+constexpr float GridCell = 0.1f;
 
 using Triangle3 = std::array<Vector3, 3>;
 
@@ -898,6 +897,7 @@ public:
             const Mesh& mesh = *piece.renderer->SharedMesh();
             const std::vector<Matrix4> skin = SkinOf(*piece.renderer, joints);
             std::vector<Vector3> placed(mesh.Vertices().size());
+            posed.reserve(posed.size() + piece.triangles.size());
             for (const std::uint32_t vertex : piece.corners)
                 placed[vertex] = TowardsBones(Posed(mesh, skin, vertex), bones, inset);
             for (const auto& [a, b, c] : piece.triangles)
@@ -998,12 +998,14 @@ class TriangleGrid {
 public:
     explicit TriangleGrid(std::vector<Triangle3> triangles) : triangles(std::move(triangles))
     {
+        bounds.reserve(this->triangles.size());
         for (std::size_t index = 0; index < this->triangles.size(); ++index) {
             const Bounds& bounds = this->bounds.emplace_back(Bounds::Of(this->triangles[index]));
             all.lowest = glm::min(all.lowest, bounds.lowest);
             all.highest = glm::max(all.highest, bounds.highest);
-            ForEachCell(bounds, [&](std::int64_t cell) { cells[cell].push_back(index); });
+            ForEachCell(bounds, [&](std::int64_t cell) { cells.emplace_back(cell, index); });
         }
+        std::ranges::sort(cells);
     }
 
     bool AnyCrosses(const Triangle3& triangle) const
@@ -1014,12 +1016,9 @@ public:
             return false;
         bool crosses = false;
         ForEachCell(around, [&](std::int64_t cell) {
-            const auto near = cells.find(cell);
-            if (crosses || near == cells.end())
-                return;
-            crosses = std::ranges::any_of(near->second, [&](std::size_t index) {
-                return around.Meets(bounds[index]) && TrianglesCross(triangle, triangles[index]);
-            });
+            const auto from = std::ranges::lower_bound(cells, std::pair(cell, std::size_t{0}));
+            for (auto at = from; !crosses && at != cells.end() && at->first == cell; ++at)
+                crosses = around.Meets(bounds[at->second]) && TrianglesCross(triangle, triangles[at->second]);
         });
         return crosses;
     }
@@ -1041,7 +1040,8 @@ private:
     std::vector<Triangle3> triangles;
     std::vector<Bounds> bounds;
     Bounds all;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+    // Each cell with a triangle whose bounds touch it, in order.
+    std::vector<std::pair<std::int64_t, std::size_t>> cells;
 };
 
 // Whether a sub-mesh of the hair is one of the lines and shine drawn on its surface, which cross an arm only where
