@@ -271,6 +271,27 @@ void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
         pending[index]->InstallReduced(std::move(made[index]));
 }
 
+bool Mesh::SimplifiesAs(const Mesh& other) const
+{
+    const auto sameIndices = [](const SubMesh& one, const SubMesh& another) { return one.indices == another.indices; };
+    return vertices == other.vertices && normals == other.normals && uv == other.uv &&
+           boneWeights == other.boneWeights && bindPoses.empty() == other.bindPoses.empty() &&
+           std::ranges::equal(subMeshes, other.subMeshes, sameIndices);
+}
+
+void Mesh::TakeReducedTrianglesOf(const Mesh& source) const
+{
+    if (&source == this || !source.HasReducedTriangles() || !SimplifiesAs(source))
+        return;
+    reduced = source.reduced;
+    coarse = source.coarse;
+    reducedVersion = version;
+    if (source.thicknessesVersion == source.version) {
+        thicknesses = source.thicknesses;
+        thicknessesVersion = version;
+    }
+}
+
 Gl::MeshBuffers& Mesh::DeviceBuffers() const
 {
     if (!buffers)

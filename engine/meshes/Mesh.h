@@ -130,6 +130,11 @@ public:
     // its own (as many at once as the processor runs), so that a scene's loading makes them rather than its first
     // frames. A mesh named twice is made once; the meshes must not change meanwhile.
     static void PrepareReducedTriangles(std::span<const Mesh* const> meshes);
+    // Takes the reduced and coarse triangles and the depths that `source` has made for its version, where this mesh
+    // is made of what they are made from as `source` is (its positions, normals, texture coordinates, bone weights
+    // and triangles; its blend shapes may differ): a copy of a mesh made as its scene loaded then needs none made
+    // for it. Takes nothing otherwise.
+    void TakeReducedTrianglesOf(const Mesh& source) const;
 
     // Of the positions; kept until the next RecalculateBounds or SetBounds.
     const Bounds& GetBounds() const { return bounds; }
@@ -177,6 +182,8 @@ private:
     template <class T>
     void SetStream(std::vector<T>& stream, std::vector<T> values, std::string_view streamName);
     void Changed();
+    // Whether the reduced triangles and the depths of the other mesh would come out the same for this one.
+    bool SimplifiesAs(const Mesh& other) const;
     // The reduced and the coarse lists, as the simplifier gives them, for this version.
     void InstallReduced(std::vector<std::vector<std::vector<std::uint32_t>>> levels) const;
 

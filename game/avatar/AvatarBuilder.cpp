@@ -653,6 +653,8 @@ Asset<Mesh> MadeResetCopy(const Mesh& source)
     copy->ClearBlendShapes();
     for (const auto& [name, vertices] : kept)
         copy->AddBlendShapeFrame(name, {.weight = Mesh::MaxBlendShapeWeight, .vertices = vertices});
+    // Only its blend shapes differ: what the source's loading made of the rest serves it too.
+    copy->TakeReducedTrianglesOf(source);
     return copy;
 }
 

@@ -4,6 +4,7 @@
 #include "game/battle/flow/BattlePresenter.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Camera;
@@ -54,6 +55,9 @@ public:
     // Once the party is made, while the loading screen covers the stage: the device is given the stage's and the
     // party's meshes and pictures.
     void PrepareStageForDevice();
+    // Likewise for the models of the first wave's enemies, which are built once the loading screen has closed: the
+    // reduced triangles of their meshes are made, which each enemy's copy of them takes.
+    void PrepareEnemyModels(const std::vector<std::string>& modelIds);
     void SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId);
     // A retry starts with no sequence playing and no cutscene holding the camera.
     void ForgetSequences();

@@ -1,7 +1,9 @@
+#include "engine/assets/Template.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/meshes/DevicePreparation.h"
+#include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -18,6 +20,7 @@
 #include "game/battle/stage/BattleCameraCtrl.h"
 #include "game/battle/stage/BattleCharaRender.h"
 #include "game/battle/stage/BattleCmdInputParam.h"
+#include "game/battle/units/BattleUnitAssets.h"
 #include "game/core/run/Cameras.h"
 #include "game/resources/ResourceTextBank.h"
 #include "game/resources/bundles/LoadOperations.h"
@@ -168,6 +171,14 @@ void LivePresenter::PrepareStageForDevice()
         PrepareSceneForDevice(ctrl->bgCtrl->BackgroundScene(), camera);
     for (const char* hud : HudScenesShownAtOnce)
         PrepareSceneForDevice(Scenes::Find(hud), nullptr);
+}
+
+void LivePresenter::PrepareEnemyModels(const std::vector<std::string>& modelIds)
+{
+    for (const std::string& modelId : modelIds) {
+        if (const Asset<Template> model = BattleUnitAssets::LoadedTemplate(modelId))
+            PrepareReducedTriangles(*model->Original());
+    }
 }
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)

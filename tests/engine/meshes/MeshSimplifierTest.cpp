@@ -234,6 +234,32 @@ TEST_F(MeshSimplifierTest, TheMeshMakesItsReducedTrianglesOnceForEachVersion)
     EXPECT_EQ(grid->ReducedTriangles(0).size(), 3u);
 }
 
+// A copy that differs only in its blend shapes takes the lists its source made as it loaded; one that differs in what
+// they are made from (its positions, here) takes none, and makes its own.
+TEST_F(MeshSimplifierTest, ACopyTakesTheReducedTrianglesOfItsSourceWhereOnlyItsBlendShapesDiffer)
+{
+    const Asset<Mesh> limb = MakeLimb(0.5f, 4, 16, 12, 3);
+    const Asset<Mesh> unmade = limb->Copy();
+    unmade->TakeReducedTrianglesOf(*limb);
+    EXPECT_FALSE(unmade->HasReducedTriangles()) << "the source has made none yet";
+
+    const std::vector<std::uint32_t> reduced = limb->ReducedTriangles(0);
+    const Asset<Mesh> shaped = limb->Copy();
+    shaped->AddBlendShapeFrame("swell", {.weight = 100, .vertices = std::vector<Vector3>(limb->VertexCount())});
+    shaped->TakeReducedTrianglesOf(*limb);
+    ASSERT_TRUE(shaped->HasReducedTriangles());
+    EXPECT_EQ(shaped->ReducedTriangles(0), reduced);
+    EXPECT_EQ(shaped->CoarseTriangles(0), limb->CoarseTriangles(0));
+    EXPECT_EQ(shaped->Thicknesses(), limb->Thicknesses());
+
+    const Asset<Mesh> moved = limb->Copy();
+    std::vector<Vector3> positions = moved->Vertices();
+    positions.front().x += 0.25f;
+    moved->SetVertices(positions);
+    moved->TakeReducedTrianglesOf(*limb);
+    EXPECT_FALSE(moved->HasReducedTriangles());
+}
+
 // Made ahead, as a scene's loading does, on several threads: the same lists as made on first request, each mesh once,
 // and a mesh that has its lists keeps them.
 TEST_F(MeshSimplifierTest, ReducedTrianglesMadeAheadAreThoseMadeOnRequest)

@@ -252,8 +252,8 @@ TEST_F(AvatarBuilderTest, ResetNormalKeepsFrameZeroOfEachShapeAtFullWeight)
     EXPECT_EQ(copy.OutlineHull(), hull);
 }
 
-// Copies of one model (a wave's voids) share the reset mesh, and so what the device makes of it; not once either has
-// changed since.
+// Copies of one model (a wave's voids) share the reset mesh, and so what the device makes of it, which takes the
+// reduced triangles that the model made as it loaded; not once either has changed since.
 TEST_F(AvatarBuilderTest, ResetNormalSharesOneCopyOfAMeshWhileNeitherChanges)
 {
     const Asset<Mesh> source = base.renderer->SharedMesh();
@@ -264,10 +264,12 @@ TEST_F(AvatarBuilderTest, ResetNormalSharesOneCopyOfAMeshWhileNeitherChanges)
     };
     const Ref<SkinnedMeshRenderer> first = renderersOfTheSource();
     const Ref<SkinnedMeshRenderer> second = renderersOfTheSource();
+    source->ReducedTriangles(0);
     ResetBlendShapeNormal::resetNormal(*first);
     ResetBlendShapeNormal::resetNormal(*second);
     EXPECT_NE(first->SharedMesh(), source);
     EXPECT_EQ(first->SharedMesh(), second->SharedMesh());
+    EXPECT_TRUE(first->SharedMesh()->HasReducedTriangles()) << "those its source made as it loaded";
 
     first->SharedMesh()->SetTriangles(first->SharedMesh()->Triangles(0), 0);
     const Ref<SkinnedMeshRenderer> afterTheCopyChanged = renderersOfTheSource();

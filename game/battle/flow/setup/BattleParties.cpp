@@ -13,7 +13,11 @@
 #include "game/battle/units/BtlConst.h"
 #include "game/resources/sound/SoundManager.h"
 
+#include <algorithm>
+#include <memory>
 #include <ranges>
+#include <string>
+#include <vector>
 
 // The two sides: the client's party once, at the start, and the enemy's for each wave.
 namespace VQX::Battle {
@@ -38,6 +42,22 @@ Ref<T> AddTo(const Ref<GameObject>& holder)
     return holder ? holder->AddComponent<T>() : nullptr;
 }
 
+// The models of the first wave's enemies, each once. The league's opponents are wardens, built as the party is.
+std::vector<std::string> FirstWaveEnemyModels()
+{
+    const BattleData& battle = HandOver();
+    const auto& quest = battle.QuestDesc();
+    if (battle.IsPvE() || !quest || quest->parties.empty() || !quest->parties.front())
+        return {};
+    std::vector<std::string> models;
+    for (const std::shared_ptr<BtlPartyCharaDesc>& chara : quest->parties.front()->charas) {
+        std::string model = chara ? chara->ModelMasterID() : std::string();
+        if (!model.empty() && std::ranges::find(models, model) == models.end())
+            models.push_back(std::move(model));
+    }
+    return models;
+}
+
 } // namespace
 
 Task BattleCtrlNx::ProcInitParty()
@@ -50,6 +70,7 @@ Task BattleCtrlNx::ProcInitParty()
     RemovePartyAll();
     co_await CreatePartyCoroutine(ClientTeam, 0);
     Live().PrepareStageForDevice();
+    Live().PrepareEnemyModels(FirstWaveEnemyModels());
     step = Step::InitPartyPost;
     InitTurnLimits();
 }
