@@ -11,10 +11,20 @@ namespace Engine {
 // Sums up all that makes a picture what it is, so that two drawings of the same signature make the same pixels.
 class PictureSignature {
 public:
+    // Eight bytes at a time where there are so many: an interface's vertices are summed up in every frame. Each step
+    // is a one-to-one map of the sum so far, so that any one changed word changes the sum; the shift carries the high
+    // bits of a word down, where the product alone would only carry bits up.
     void AddBytes(const void* data, std::size_t size)
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t index = 0; index < size; ++index)
+        std::size_t index = 0;
+        for (; index + sizeof(std::uint64_t) <= size; index += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + index, sizeof word);
+            value = (value ^ word) * Prime;
+            value ^= value >> DownShift;
+        }
+        for (; index < size; ++index)
             value = (value ^ bytes[index]) * Prime;
     }
 
@@ -41,8 +51,9 @@ public:
     std::uint64_t Value() const { return value; }
 
 private:
-    // Fowler, Noll and Vo's hash of 64 bits.
+    // Fowler, Noll and Vo's hash of 64 bits, taken a word at a time.
     static constexpr std::uint64_t Prime = 0x100000001b3;
+    static constexpr int DownShift = 29;
     std::uint64_t value = 0xcbf29ce484222325;
 };
 

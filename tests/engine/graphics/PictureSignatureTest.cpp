@@ -1,0 +1,40 @@
+#include "engine/graphics/PictureSignature.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace Engine::Testing {
+namespace {
+
+std::uint64_t SumOf(std::span<const float> values)
+{
+    PictureSignature signature;
+    signature.AddAll(values);
+    return signature.Value();
+}
+
+// A quad's corners as a list holds them, one place and its change at a time: a changed bit anywhere, and two corners
+// mirrored at once, whose signs are the high bits of their words and would cancel in a sum that carries bits up only.
+TEST(PictureSignatureTest, AnyChangedBitAndCornersMirroredInPairsChangeTheSum)
+{
+    std::array<float, 9> corners{12, 40, 0.5f, 140, 40, 0.5f, 12, 96, 0.25f};
+    const std::uint64_t before = SumOf(corners);
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        for (int bit = 0; bit < 32; ++bit) {
+            std::array<float, 9> changed = corners;
+            auto* word = reinterpret_cast<std::uint32_t*>(&changed[index]);
+            *word ^= 1U << bit;
+            EXPECT_NE(SumOf(changed), before) << index << " " << bit;
+        }
+    }
+    std::array<float, 9> mirrored = corners;
+    mirrored[1] = -mirrored[1];
+    mirrored[3] = -mirrored[3];
+    EXPECT_NE(SumOf(mirrored), before);
+}
+
+} // namespace
+} // namespace Engine::Testing
