@@ -202,7 +202,7 @@ bool BattleCtrlNx::IsFullSkip() const
 
 bool BattleCtrlNx::IsPveMode() const
 {
-    return GameManager::GetBattleData().IsPvE();
+    return battleState->terms.IsPvE();
 }
 
 void BattleCtrlNx::StartStepTask(Task task)
@@ -373,10 +373,10 @@ Task BattleCtrlNx::ProcEndBattle()
 
 namespace {
 
-Destination ChooseDestination(bool isDebug, bool isReturnTitle, bool isReturnHome, bool isReturnRaidMenu,
-                              bool isWinClient)
+Destination ChooseDestination(EBattleMode mode, bool isDebug, bool isReturnTitle, bool isReturnHome,
+                              bool isReturnRaidMenu, bool isWinClient)
 {
-    using EMode = BattleData::EMode;
+    using EMode = EBattleMode;
     if (isDebug)
         return {.rootTag = DebugBattleRoot};
     if (isReturnTitle)
@@ -390,7 +390,7 @@ Destination ChooseDestination(bool isDebug, bool isReturnTitle, bool isReturnHom
         user.SelectQuestTemp().Clear();
         return {.startMenu = EMenuType::MultiRaid};
     }
-    switch (GameManager::GetBattleData().Mode()) {
+    switch (mode) {
     case EMode::Quest:
         if (isWinClient && !user.SelectQuestTemp().AfterBattleAdventureScriptID().empty())
             return {.rootTag = RootTag::Adventure};
@@ -424,8 +424,8 @@ Destination ChooseDestination(bool isDebug, bool isReturnTitle, bool isReturnHom
 
 void BattleCtrlNx::Leave()
 {
-    const Destination to =
-        ChooseDestination(isStartAsDebugBattle, isReturnTitle, isReturnHome, isReturnRaidMenu, IsWinClient());
+    const Destination to = ChooseDestination(battleState->terms.mode, isStartAsDebugBattle, isReturnTitle, isReturnHome,
+                                             isReturnRaidMenu, IsWinClient());
     if (to.rootTag == RootTag::Menu)
         GameManager::GotoMenuPart({.startMenuType = to.startMenu}, LeaveFadeSeconds);
     else if (to.rootTag == RootTag::Adventure)
@@ -489,11 +489,12 @@ Task BattleCtrlNx::ProcLoad()
     step = Step::LoadPost;
 }
 
-// A league battle films with the standard set; the others with their first party's camera.
+// A league battle films with the standard set; the others with their first party's camera. The stage is set up as
+// the hand-over is loaded, before the battle takes what it is fought under, so this reads the record itself.
 std::string BattleCtrlNx::LoadingSystemCameraID() const
 {
     const BattleData& data = GameManager::GetBattleData();
-    if (IsPveMode() || data.PartyDescList().empty() || !data.PartyDescList().front())
+    if (data.IsPvE() || data.PartyDescList().empty() || !data.PartyDescList().front())
         return "scam_00";
     return data.PartyDescList().front()->DefaultCameraID();
 }

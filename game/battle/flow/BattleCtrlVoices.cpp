@@ -129,7 +129,7 @@ static std::optional<Speech> ResolveSpeaker(BattleCtrlNx& ctrl, Voice type, cons
                                             const std::string& cue)
 {
     const Ref<BattleUnit> unit = object.As<BattleUnit>();
-    const bool isSeason = !GameManager::GetBattleData().SeasonEventCode().empty();
+    const bool isSeason = !ctrl.Battle().terms.seasonEventCode.empty();
     switch (type) {
     case Voice::Death_Default:
         if (!unit)

@@ -417,7 +417,7 @@ void LivePresenter::ShowProduction(const HudProduction& production)
     const Ref<UIBattleProduction> shown = Production();
     if (!shown)
         return;
-    const BattleData::EMode mode = GameManager::GetBattleData().Mode();
+    const EBattleMode mode = ctrl->Battle().terms.mode;
     switch (production.kind) {
     case EHudProduction::Start:
         return shown->DispOnStartAct();
@@ -445,7 +445,7 @@ void LivePresenter::HideProduction(EHudProduction kind)
     const Ref<UIBattleProduction> shown = Production();
     if (!shown)
         return;
-    const BattleData::EMode mode = GameManager::GetBattleData().Mode();
+    const EBattleMode mode = ctrl->Battle().terms.mode;
     switch (kind) {
     case EHudProduction::Start:
         return shown->DispOffStartAct();
@@ -473,7 +473,7 @@ bool LivePresenter::IsProductionShown(EHudProduction kind)
     const Ref<UIBattleProduction> shown = Production();
     if (!shown)
         return false;
-    const BattleData::EMode mode = GameManager::GetBattleData().Mode();
+    const EBattleMode mode = ctrl->Battle().terms.mode;
     switch (kind) {
     case EHudProduction::Start:
         return shown->IsDispStartAct();

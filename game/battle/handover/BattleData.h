@@ -82,7 +82,7 @@ public:
     bool IsPvE() const { return mode == EMode::PvE; }
     bool IsMultiRaid() const { return mode == EMode::MultiRaid; }
     bool IsBossBattle() const { return mode == EMode::NestInvBossSingle || mode == EMode::NestInvBossMulti; }
-    bool IsNestInvasionBattle() const { return mode == EMode::NestInvEnemy || IsBossBattle(); }
+    bool IsNestInvasionBattle() const { return IsNestInvasion(mode); }
     bool IsTutorial() const;
     bool IsRetry() const { return isRetry; }
     bool IsAutoRetry() const { return AutoType == EAutoType::AutoRetry; }

@@ -5,7 +5,6 @@
 #include "game/battle/presentation/BattleNames.h"
 #include "game/battle/presentation/effects/BattleAnimEvent.h"
 #include "game/battle/presentation/loading/BattleLoadElem.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/units/BattleState.h"
 #include "game/battle/units/BattleSupport.h"
 #include "game/resources/ResourceTextBank.h"
@@ -177,8 +176,9 @@ std::string Text(std::string_view id)
 
 Asset<ResourceImage> Image(std::string_view name)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    return loader && !name.empty() ? loader->GetResourceImagePrefab(name) : Asset<ResourceImage>{};
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    const BattleUICtrl* facade = battle ? battle->Hud() : nullptr;
+    return facade ? facade->Image(name) : Asset<ResourceImage>{};
 }
 
 const SEDParam* Sed(EBtlEffectType type)

@@ -115,7 +115,8 @@ void Retire();
 // The battle text of that id; empty for an id the bank lacks.
 std::string Text(std::string_view id);
 
-// A registered image, else the skill icon of that name.
+// A picture of the registry that the battle's HUD was handed (`BattleUICtrl::Image`), else the skill icon of that
+// name; none outside a battle.
 Asset<ResourceImage> Image(std::string_view name);
 
 // The display parameters of an effect type, or null.

@@ -73,7 +73,9 @@ protected:
         Log::SetEnabled(true);
         testing::internal::CaptureStderr();
         Journey::EnterTowerBattle(*this, "TWR_FLOOR_01", WithToughVoids);
+        // The lessons' quest is fought as a quest: its record, and the battle that has taken the floor's terms from it.
         GameManager::GetBattleData().SetMode(BattleData::EMode::Quest);
+        BattleCtrlNx::Instance()->Battle().terms.mode = EBattleMode::Quest;
         GameManager::GetUserData().SelectQuestTemp().SetQuestDetailID(LessonQuest);
     }
 

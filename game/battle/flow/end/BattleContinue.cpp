@@ -36,9 +36,9 @@ BattleData& HandOver()
     return GameManager::GetBattleData();
 }
 
-std::string ExpectedStageID()
+std::string ExpectedStageID(EBattleMode mode)
 {
-    if (HandOver().IsNestInvasionBattle())
+    if (IsNestInvasion(mode))
         return std::to_string(GameManager::GetNestInvData().RecieveData().UserNestInvasionMapID());
     const auto& quest = HandOver().QuestDesc();
     return quest ? quest->battle_stage_master_id() : std::string();
@@ -196,7 +196,7 @@ void tContinueInfo::Apply(BattleCtrlNx& ctrl) const
 
 std::string BattleCtrlNx::_continueGetData() const
 {
-    switch (HandOver().Mode()) {
+    switch (battleState->terms.mode) {
     case EMode::Quest: {
         UserQuestTemporaryData& quest = GameManager::GetUserData().SelectQuestTemp();
         std::string data = quest.ContinueData();
@@ -216,7 +216,7 @@ std::string BattleCtrlNx::_continueGetData() const
     case EMode::MultiRaid:
         return {};
     default:
-        Log::Error("invalid battle mode.{}", static_cast<int>(HandOver().Mode()));
+        Log::Error("invalid battle mode.{}", static_cast<int>(battleState->terms.mode));
         return {};
     }
 }
@@ -229,7 +229,7 @@ std::shared_ptr<tContinueInfo> BattleCtrlNx::_continueLoadFunc()
     std::optional<tContinueInfo> info = Json::Parse<tContinueInfo>(data);
     if (!info)
         return nullptr;
-    if (const std::string expected = ExpectedStageID(); info->id != expected) {
+    if (const std::string expected = ExpectedStageID(battleState->terms.mode); info->id != expected) {
         Log::Error("continue_data: not equal id.id0={},id1={}", info->id, expected);
         return nullptr;
     }

@@ -46,10 +46,10 @@ BattleData& HandOver()
 }
 
 // The story after the battle: the tower floor's, or the quest run's.
-std::string AfterBattleStoryID()
+std::string AfterBattleStoryID(EMode mode)
 {
     UserData& user = GameManager::GetUserData();
-    if (HandOver().Mode() != EMode::Tower)
+    if (mode != EMode::Tower)
         return user.SelectQuestTemp().AfterBattleAdventureScriptID();
     const auto floor = user.SelectTowerFloor();
     return floor && floor->QuestDetailData() ? floor->QuestDetailData()->AfterBattleScriptID() : std::string();
@@ -89,7 +89,7 @@ BattleCtrlNx::ResultOutcome BattleCtrlNx::DecideResultOutcome() const
     case EExitCode::ForceLose:
         break;
     case EExitCode::TurnOver:
-        outcome.isTurnOver = !HandOver().IsPvE(); // a league's turn limit is a plain loss
+        outcome.isTurnOver = !battleState->terms.IsPvE(); // a league's turn limit is a plain loss
         break;
     default:
         outcome.isWin = IsWinClient();
@@ -114,7 +114,7 @@ Task BattleCtrlNx::StageBattleEnd(ResultOutcome outcome)
         co_await StartSystemSequenceCoroutine(EBattleActionType::Lose);
     } else {
         co_await StartSystemSequenceCoroutine(EBattleActionType::Win);
-        const EMode mode = HandOver().Mode();
+        const EMode mode = battleState->terms.mode;
         while (Presenter().IsDispVictory(mode))
             co_await NextFrame();
         Presenter().DispOffVictory(mode);
@@ -153,7 +153,7 @@ Task BattleCtrlNx::ProcStartResult()
         FinishResult();
         co_return;
     }
-    switch (HandOver().Mode()) {
+    switch (battleState->terms.mode) {
     case EMode::MultiRaid:
         co_await ReportRaidResult(outcome.isWin);
         break;
@@ -288,7 +288,7 @@ Task BattleCtrlNx::ReportQuestResult(bool isWin)
 {
     auto contact = std::make_shared<GameManager::ContactResult>();
     auto keep = [contact](const GameManager::ContactResult& reply) { *contact = reply; };
-    const bool isTower = HandOver().Mode() == EMode::Tower;
+    const bool isTower = battleState->terms.mode == EMode::Tower;
     auto report = [isTower, &keep](Progress next) {
         return isTower ? GameManager::ReportTowerQuest(next, keep) : GameManager::ReportQuest(next, keep);
     };
@@ -302,7 +302,8 @@ Task BattleCtrlNx::ReportQuestResult(bool isWin)
             FinishResult();
         co_return;
     }
-    co_await report(AfterBattleStoryID().empty() ? Progress::EndQuest : Progress::StartAdvAfterBtl);
+    const bool isStoryAfter = !AfterBattleStoryID(battleState->terms.mode).empty();
+    co_await report(isStoryAfter ? Progress::StartAdvAfterBtl : Progress::EndQuest);
     OnPostResultContact();
     if (contact->IsError()) {
         step = Step::StartReturnTitle;

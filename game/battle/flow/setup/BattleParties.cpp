@@ -100,9 +100,9 @@ void BattleCtrlNx::ApplyPlacementPattern(const std::string& patternID, bool isCl
 void BattleCtrlNx::InitTurnLimits()
 {
     BattleData& battle = HandOver();
-    if (battle.IsMultiRaid())
+    if (battleState->terms.IsMultiRaid())
         battleState->raidLocalData.SetUp(battle.raidParamData);
-    if (battle.IsPvE()) {
+    if (battleState->terms.IsPvE()) {
         SetPvpStartLimitTurn(battle.pvpLimitTurn);
         battleState->raidLocalData.startLimitTurn = battle.pvpLimitTurn;
     }
@@ -129,7 +129,7 @@ std::shared_ptr<BtlPartyDesc> BattleCtrlNx::ChoosePartyDesc(int team, int waveIn
     const auto& descs = battle.PartyDescList();
     isWaveParty = false;
     const auto at = [&descs](std::size_t index) { return index < descs.size() ? descs[index] : nullptr; };
-    if (battle.IsPvE()) {
+    if (battleState->terms.IsPvE()) {
         if (team == 0)
             return at(0);
         if (team != 1)
@@ -176,11 +176,11 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
         co_await CreatePartyUnit(desc, team, i);
     for (int i = 0; i < static_cast<int>(desc->supports.size()); ++i)
         CreatePartySupport(desc, team, i);
-    if (HandOver().IsMultiRaid())
+    if (battleState->terms.IsMultiRaid())
         CreateNavi(desc, team);
 
     if (team != 0) {
-        if (HandOver().IsMultiRaid())
+        if (battleState->terms.IsMultiRaid())
             RecordRaidBoss();
         Presenter().CreatePartyItems(static_cast<int>(desc->charas.size()), MinPopItems);
     }
@@ -189,7 +189,7 @@ Task BattleCtrlNx::CreatePartyCoroutine(int team, int waveIndex)
         if (result)
             result->SetUnitResult_MaxHp(unit.Data(), unit.Life());
     });
-    party->SetSupportGauge(HandOver().IsMultiRaid() ? RaidSupportGauge : BtlConst::SupGaugeInit());
+    party->SetSupportGauge(battleState->terms.IsMultiRaid() ? RaidSupportGauge : BtlConst::SupGaugeInit());
     if (team == ClientTeam)
         Presenter().UpdateSupportGaugeDispValue();
     if (isWaveParty) {

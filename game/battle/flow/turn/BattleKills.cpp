@@ -1,7 +1,7 @@
 #include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
+#include "game/battle/handover/BtlResultInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/units/BattleParty.h"
@@ -39,7 +39,7 @@ void BattleCtrlNx::OnKilledUnit(const std::shared_ptr<BtlEventArgs>& inEventArg)
             battleState->waitOrders.push_back(std::move(order));
         }
     }
-    const bool isBossDown = GameManager::GetBattleData().IsMultiRaid() && battleState->raidLocalData.bossUnit == killed;
+    const bool isBossDown = battleState->terms.IsMultiRaid() && battleState->raidLocalData.bossUnit == killed;
     const bool isPartyDown = party && party->IsAllDead() && !party->IsAnyBlessing();
     if ((isBossDown || isPartyDown) && !_isExistEndWaveOrder())
         battleState->waitOrders.push_back(NewOrder(BattleOrder::Kind::EndWave, record->source));

@@ -2,7 +2,6 @@
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
-#include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
@@ -60,7 +59,7 @@ void BattleCtrlNx::InstallTutorialTrigger(TutorialTrigger trigger)
 
 Ref<BattleUnit> BattleCtrlNx::ChooseSystemSequenceUnit(EBattleActionType actionType)
 {
-    const bool isLeague = GameManager::GetBattleData().IsPvE();
+    const bool isLeague = battleState->terms.IsPvE();
     const auto firstOf = [](const Units& units) { return units.empty() ? nullptr : units.front(); };
     switch (actionType) {
     case EBattleActionType::Enter: {
@@ -149,7 +148,7 @@ Task BattleCtrlNx::WaitForNotifyAnimFunc(std::vector<Ref<BattleUnit>> units)
 
 Task BattleCtrlNx::CheckTutorial()
 {
-    if (GameManager::GetBattleData().Mode() != BattleData::EMode::Quest)
+    if (battleState->terms.mode != EBattleMode::Quest)
         co_return;
     const std::string questId = GameManager::GetUserData().SelectQuestTemp().QuestDetailID();
     if (questId.empty())

@@ -52,12 +52,12 @@ bool BattleCtrlNx::_isLastWave() const
 
 bool BattleCtrlNx::_isRemainTurnZero() const
 {
-    return HandOver().IsMultiRaid() && RemainTurn() < 1;
+    return battleState->terms.IsMultiRaid() && RemainTurn() < 1;
 }
 
 bool BattleCtrlNx::IsPvpRemainTurnZero() const
 {
-    return HandOver().IsPvE() && PvpRemainTurn() < 1;
+    return battleState->terms.IsPvE() && PvpRemainTurn() < 1;
 }
 
 bool BattleCtrlNx::_isExistEndWaveOrder() const
@@ -67,14 +67,14 @@ bool BattleCtrlNx::_isExistEndWaveOrder() const
 
 bool BattleCtrlNx::IsGoResult() const
 {
-    return HandOver().IsPvE() || exitCode == EExitCode::Retire || exitCode == EExitCode::ForceWin ||
+    return battleState->terms.IsPvE() || exitCode == EExitCode::Retire || exitCode == EExitCode::ForceWin ||
            exitCode == EExitCode::ForceLose || !IsWinClient() || _isLastWave() || _isRemainTurnZero() ||
            IsPvpRemainTurnZero();
 }
 
 bool BattleCtrlNx::_isNeedDeadCoroutine() const
 {
-    if (!_isLastWave() || HandOver().IsPvE() || !_isExistEndWaveOrder())
+    if (!_isLastWave() || battleState->terms.IsPvE() || !_isExistEndWaveOrder())
         return true;
     std::vector<Ref<BattleUnit>> winners;
     GetUnitsBy(winners, [](const Ref<BattleUnit>& unit) {
@@ -133,7 +133,7 @@ Task BattleCtrlNx::ProcStartWave()
         Presenter().PlayVoice(BattleDefine::EVoiceType::WaveChange_Default, nullptr);
         co_await GameManager::FadeStart(WaveFadeSeconds, Color::Black(), BlackFadePattern);
     }
-    Presenter().DispOnWave(HandOver().IsPvE());
+    Presenter().DispOnWave(battleState->terms.IsPvE());
     step = Step::StartWavePost;
     FrameStep();
 }
@@ -142,7 +142,7 @@ Task BattleCtrlNx::ProcStartWave()
 Task BattleCtrlNx::BuildWaveEnemies(int constructWaveIndex)
 {
     Presenter().ShowMainCamera(false);
-    if (!HandOver().IsPvE()) {
+    if (!battleState->terms.IsPvE()) {
         const Placement placement = HandOver().GetWavePositions(constructWaveIndex);
         SetCharacterPlacement(placement.positions, false);
         SetCenterPlacement(placement.centerPos, false);
@@ -160,7 +160,7 @@ void BattleCtrlNx::PrepareFirstWaveHud()
     if (const PartyPtr client = ClientParty())
         for (int i = 0; i < client->GetSupportNum(BattleParty::EBelong::Discard); ++i)
             Presenter().CreateSupportWork(client->GetSupport(BattleParty::EBelong::Discard, i));
-    if (HandOver().IsMultiRaid()) {
+    if (battleState->terms.IsMultiRaid()) {
         battleState->raidLocalData.AddBreak(0);
         battleState->raidLocalData.BreakShow();
         PlayPendingBreak(battleState->raidLocalData, true, Presenter());
@@ -195,7 +195,7 @@ Task BattleCtrlNx::ResumeFromContinue()
     Presenter().UpdateSupportGaugeDispValue();
     RequestBaseSelectCamera();
     co_await GameManager::FadeIn(WaveFadeSeconds);
-    Presenter().DispOnWave(HandOver().IsPvE());
+    Presenter().DispOnWave(battleState->terms.IsPvE());
     co_await _continueDoCoroutine();
 }
 
@@ -438,7 +438,7 @@ Task BattleCtrlNx::ProcEndWave()
 Task BattleCtrlNx::GoToResult()
 {
     const bool isOffered = !IsWinClient() && (exitCode == EExitCode::FromResult || exitCode == EExitCode::ForceLose) &&
-                           !HandOver().IsWithoutContine() && !HandOver().IsMultiRaid();
+                           !HandOver().IsWithoutContine() && !battleState->terms.IsMultiRaid();
     if (!isOffered) {
         _updateWaveResultData();
         step = Step::StartResultPre;

@@ -530,6 +530,23 @@ TEST_F(BattleFlowTest, AKillCallsTheBenchInOnceAndEndsTheWaveOnce)
     EXPECT_EQ(ctrl->EventsList().size(), 3);
 }
 
+// A raid's boss down ends the wave though its other voids stand, by the battle's terms, whatever the record says later.
+TEST_F(BattleFlowTest, ABattleRunsUnderTheTermsItOpenedWithThoughTheRecordChanges)
+{
+    SetUpTower({{R"("now_life06": 600,)", R"("now_life06": 600, "is_boss06": 1,)"}});
+    battle.SetMode(BattleData::EMode::MultiRaid);
+    Run(ctrl->ProcInitParty());
+    Run(ctrl->ProcStartWave());
+    battle.SetMode(BattleData::EMode::Quest);
+
+    const Ref<BattleUnit> boss = ctrl->GetRaidLocalData().bossUnit;
+    ASSERT_TRUE(boss);
+    boss->SetNowHp(0);
+    ctrl->DispatchEvent_UnitKill(ctrl->ClientParty()->GetUnitFromIndex(0), boss, 400, nullptr, true);
+    ASSERT_EQ(ctrl->WaitOrders().size(), 1);
+    EXPECT_EQ(ctrl->WaitOrders()[0]->kind, BattleOrder::Kind::EndWave);
+}
+
 TEST_F(BattleFlowTest, SupportPointsStopAtTheMaximumAndAtNothing)
 {
     StartFirstWave();
