@@ -143,7 +143,7 @@ void LivePresenter::SetUpStage(const std::string& systemCameraId)
     if (!ctrl->cameraCtrl->CameraMain())
         if (const Ref<Camera> camera = ctrl->Find<Camera>(StageCameraName))
             ctrl->cameraCtrl->SetupCameraInstance(camera);
-    createCamSysAnimatorCotroller(ctrl->cameraCtrl.get(), systemCameraId);
+    createCamSysAnimatorCotroller(ctrl->cameraCtrl.get(), BattleResourceLoader::Instance(), systemCameraId);
     if (ctrl->Presenter().Exists()) {
         ctrl->charaRender->_InitRender3D(ctrl->GetGameObject(), ctrl->cameraCtrl->CameraMain(),
                                          GameManager::UICamera());
@@ -183,8 +183,8 @@ void LivePresenter::PrepareEnemyModels(const std::vector<std::string>& modelIds)
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)
 {
-    const std::optional<CameraPose> pose =
-        SetupCmdInputCamera(ctrl->cameraCtrl.get(), ctrl->cmdCamParam(), defaultCameraId, inputCameraId);
+    const std::optional<CameraPose> pose = SetupCmdInputCamera(ctrl->cameraCtrl.get(), BattleResourceLoader::Instance(),
+                                                               ctrl->cmdCamParam(), defaultCameraId, inputCameraId);
     if (!pose)
         return;
     ctrl->cmdInputCameraPos = pose->position;

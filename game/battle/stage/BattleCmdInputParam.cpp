@@ -59,9 +59,9 @@ BattleCmdInputParam::GetCmdInputParam_CharaRender(const BattleUnit* unit) const
     return RowOrFirst(charaRenderParamList, unit->Data().CharacterMasterID());
 }
 
-void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const std::string& sysCamID)
+void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const BattleResourceLoader* loader,
+                                   const std::string& sysCamID)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
     if (!camera || !loader)
         return;
     const std::string id = sysCamID.empty() ? DefaultSysCamera : sysCamID;
@@ -84,10 +84,11 @@ void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const std::string& 
     camera->SetSysCameraFlags(isValidBase);
 }
 
-std::optional<CameraPose> SetupCmdInputCamera(BattleCameraCtrl* camera, const Resource* cmdCamParam,
-                                              const std::string& defaultCameraID, const std::string& inputCameraID)
+std::optional<CameraPose> SetupCmdInputCamera(BattleCameraCtrl* camera, const BattleResourceLoader* loader,
+                                              const Resource* cmdCamParam, const std::string& defaultCameraID,
+                                              const std::string& inputCameraID)
 {
-    createCamSysAnimatorCotroller(camera, defaultCameraID);
+    createCamSysAnimatorCotroller(camera, loader, defaultCameraID);
     const auto* param = dynamic_cast<const BattleCmdInputParam*>(cmdCamParam);
     const BattleCmdInputParam::CmdInputCamera* row =
         param ? param->GetcmdInputParam_InputCamera(inputCameraID) : nullptr;

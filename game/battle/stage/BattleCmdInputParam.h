@@ -12,6 +12,7 @@
 namespace VQX::Battle {
 
 class BattleCameraCtrl;
+class BattleResourceLoader;
 class BattleUnit;
 
 // Where the command phase's cameras stand: the base of the command-input camera, and how the character view frames
@@ -44,11 +45,14 @@ public:
     std::vector<CmdInputCamera> cmdInputCamList;
 };
 
-// The system camera set ("scam_00" when the id is empty) gives the battle camera its system camera controller.
-void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const std::string& sysCamID);
+// The system camera set ("scam_00" when the id is empty), of the battle's registry, gives the battle camera its system
+// camera controller; without the registry the camera keeps the one it has.
+void createCamSysAnimatorCotroller(BattleCameraCtrl* camera, const BattleResourceLoader* loader,
+                                   const std::string& sysCamID);
 // The system camera of the default id, and the command-input camera's base from the input id's row of the command
 // phase's parameters, which the battle keeps; none without the parameters.
-std::optional<CameraPose> SetupCmdInputCamera(BattleCameraCtrl* camera, const Resource* cmdCamParam,
-                                              const std::string& defaultCameraID, const std::string& inputCameraID);
+std::optional<CameraPose> SetupCmdInputCamera(BattleCameraCtrl* camera, const BattleResourceLoader* loader,
+                                              const Resource* cmdCamParam, const std::string& defaultCameraID,
+                                              const std::string& inputCameraID);
 
 } // namespace VQX::Battle

@@ -56,12 +56,12 @@ TEST_F(BattleCameraTest, TheCommandCameraIsTheRowOfItsIdElseTheFirstAndNoneWitho
         CameraPose expected;
     } cases[] = {{"far", {{4, 5, 6}, {40, 50, 60}}}, {"missing", {{1, 2, 3}, {10, 20, 30}}}};
     for (const auto& c : cases) {
-        const std::optional<CameraPose> pose = SetupCmdInputCamera(&camera, &param, "", c.id);
+        const std::optional<CameraPose> pose = SetupCmdInputCamera(&camera, nullptr, &param, "", c.id);
         ASSERT_TRUE(pose) << c.id;
         EXPECT_EQ(pose->position, c.expected.position) << c.id;
         EXPECT_EQ(pose->eulerDegrees, c.expected.eulerDegrees) << c.id;
     }
-    EXPECT_FALSE(SetupCmdInputCamera(&camera, nullptr, "", "far"));
+    EXPECT_FALSE(SetupCmdInputCamera(&camera, nullptr, nullptr, "", "far"));
 }
 
 TEST_F(BattleCameraTest, EachStatePlaysOnItsRig)
