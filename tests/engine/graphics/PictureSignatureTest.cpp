@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace Engine::Testing {
@@ -25,8 +26,12 @@ TEST(PictureSignatureTest, AnyChangedBitAndCornersMirroredInPairsChangeTheSum)
     for (std::size_t index = 0; index < corners.size(); ++index) {
         for (int bit = 0; bit < 32; ++bit) {
             std::array<float, 9> changed = corners;
-            auto* word = reinterpret_cast<std::uint32_t*>(&changed[index]);
-            *word ^= 1U << bit;
+            // Through its bytes: a float may not be written as a std::uint32_t, and a flip that makes a NaN must reach
+            // the sum as it is.
+            std::uint32_t word = 0;
+            std::memcpy(&word, &changed[index], sizeof word);
+            word ^= 1U << bit;
+            std::memcpy(&changed[index], &word, sizeof word);
             EXPECT_NE(SumOf(changed), before) << index << " " << bit;
         }
     }
