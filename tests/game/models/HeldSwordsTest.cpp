@@ -1072,10 +1072,8 @@ struct HairStillCrossing {
     int most;
 };
 constexpr HairStillCrossing HairStillCrossingArms[] = {
-    {"HAIR_0001", "idle", 73},
-    {"HAIR_0001", "walk", 16},
-    {"HAIR_0001", "damage", 95},
-    {"HAIR_0001", "death", 96},
+    {"HAIR_0001", "damage", 82},
+    {"HAIR_0001", "death", 58},
     {"HAIR_0001", "attack", 20},
     {"HAIR_0001", "special_single", 21},
     {"HAIR_0001", "special_all", 15},
