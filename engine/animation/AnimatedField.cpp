@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace Engine {
 namespace {
@@ -244,15 +245,44 @@ std::shared_ptr<AnimatedField> Pose::FieldOf(GameObject& root, const AnimationTr
 
 namespace {
 
-Ref<GameObject> FindPathBelow(GameObject& root, const std::string& path)
+// The first object, the root or one below it, depth first, that has the path below it. A path whose first step is a
+// name (as a clip's are) is matched by that step against the children of each object visited, where asking each
+// object for the whole path parsed it anew: an animator binding its tracks on a large interface visited every object
+// once for each track.
+GameObject* FindPathBelow(GameObject& root, std::string_view first, std::string_view rest)
 {
-    if (const Ref<GameObject> found = root.Find(path))
-        return found;
     for (const auto& child : root.ChildList()) {
-        if (const Ref<GameObject> found = FindPathBelow(*child, path))
+        if (child->Name() != first)
+            continue;
+        if (const Ref<GameObject> found = child->Find(rest))
+            return found.Get();
+    }
+    for (const auto& child : root.ChildList()) {
+        if (GameObject* found = FindPathBelow(*child, first, rest))
             return found;
     }
     return nullptr;
+}
+
+// The same for a path that starts at the object itself or above it ("", "." or "..").
+GameObject* FindAnyPathBelow(GameObject& root, std::string_view path)
+{
+    if (const Ref<GameObject> found = root.Find(path))
+        return found.Get();
+    for (const auto& child : root.ChildList()) {
+        if (GameObject* found = FindAnyPathBelow(*child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+GameObject* FindPathBelow(GameObject& root, std::string_view path)
+{
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    if (first.empty() || first == "." || first == "..")
+        return FindAnyPathBelow(root, path);
+    return FindPathBelow(root, first, slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1));
 }
 
 } // namespace
@@ -263,10 +293,11 @@ Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path)
         return &root;
     // A clip made on a whole model names its top object first ("PRF_BASE_0000/root_base/j_hip"); a character put
     // together from parts keeps only the skeleton below it, so the path is tried again without its leading steps.
-    if (const Ref<GameObject> found = FindPathBelow(root, path))
+    if (GameObject* found = FindPathBelow(root, path))
         return found;
-    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        if (const Ref<GameObject> found = FindPathBelow(root, path.substr(slash + 1)))
+    const std::string_view steps = path;
+    for (std::size_t slash = steps.find('/'); slash != std::string_view::npos; slash = steps.find('/', slash + 1)) {
+        if (GameObject* found = FindPathBelow(root, steps.substr(slash + 1)))
             return found;
     }
     return nullptr;

@@ -1,0 +1,65 @@
+#include "engine/animation/AnimatedField.h"
+
+#include "engine/scene/GameObject.h"
+#include "tests/support/EngineTest.h"
+
+#include <string>
+
+namespace Engine {
+namespace {
+
+// A model under a stage:
+//   stage / model / { hip / { spine / arm, leg }, hip / { spine / hand }, hand }, prop / { spine / arm }
+// with two "hip" siblings and a "spine/arm" in two subtrees.
+class TrackPathTest : public Testing::EngineTest {
+protected:
+    const Ref<GameObject> stage = GameObject::Create("stage");
+    const Ref<GameObject> model = GameObject::Create("model", stage);
+    const Ref<GameObject> firstHip = GameObject::Create("hip", model);
+    const Ref<GameObject> firstSpine = GameObject::Create("spine", firstHip);
+    const Ref<GameObject> firstArm = GameObject::Create("arm", firstSpine);
+    const Ref<GameObject> leg = GameObject::Create("leg", firstHip);
+    const Ref<GameObject> secondHip = GameObject::Create("hip", model);
+    const Ref<GameObject> secondSpine = GameObject::Create("spine", secondHip);
+    const Ref<GameObject> deepHand = GameObject::Create("hand", secondSpine);
+    const Ref<GameObject> hand = GameObject::Create("hand", model);
+    const Ref<GameObject> prop = GameObject::Create("prop", stage);
+    const Ref<GameObject> propSpine = GameObject::Create("spine", prop);
+    const Ref<GameObject> propArm = GameObject::Create("arm", propSpine);
+};
+
+TEST_F(TrackPathTest, APathFindsTheFirstObjectDepthFirstThatHasItBelow)
+{
+    const struct {
+        std::string path;
+        Ref<GameObject> root;
+        Ref<GameObject> expected;
+    } cases[] = {
+        {".", model, model},
+        {"hip", model, firstHip},
+        // The second of two siblings of one name, where only it has the rest.
+        {"hip/spine/hand", model, deepHand},
+        // A child of the root before anything deeper; the first subtree before the next.
+        {"hand", model, hand},
+        {"spine/arm", stage, firstArm},
+        {"spine/hand", stage, deepHand},
+        // Below the root, however deep.
+        {"arm", model, firstArm},
+        // A clip made on the whole model, played on its parts: the leading steps go.
+        {"PRF_MODEL/hip/leg", model, leg},
+        {"PRF_MODEL/root/spine/arm", prop, propArm},
+        // Steps that start at the object or above it.
+        {"./hand", model, hand},
+        {"../prop/spine/arm", model, propArm},
+        {"hip/../hand", model, hand},
+        {"hip//leg", model, leg},
+        {"hip/", model, firstHip},
+        {"wing", model, nullptr},
+        {"hip/spine/wing", model, nullptr},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(FindTrackObject(*each.root, each.path), each.expected) << each.path;
+}
+
+} // namespace
+} // namespace Engine
