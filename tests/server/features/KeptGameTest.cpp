@@ -27,6 +27,23 @@ JsonValue Recovery(const char* id)
     return JsonValue::Object{{"sutamina_recover_item_master_id", id}};
 }
 
+// What the template's record is as one player's own: every "user_id" in it names that player.
+JsonValue OwnedBy(const JsonValue& value, std::int64_t playerId)
+{
+    if (value.IsArray()) {
+        JsonValue::Array items;
+        for (const JsonValue& item : value.Items())
+            items.push_back(OwnedBy(item, playerId));
+        return items;
+    }
+    if (!value.IsObject())
+        return value;
+    JsonValue owned = value;
+    for (const auto& [key, member] : value.Members())
+        owned.Set(key, key == "user_id" ? JsonValue(playerId) : OwnedBy(member, playerId));
+    return owned;
+}
+
 JsonValue Echo(CallContext& context)
 {
     return JsonValue::Object{{"ids", JsonValue::Array(context.pathIds.begin(), context.pathIds.end())},
@@ -58,6 +75,27 @@ TEST_F(KeptGameTest, ADeviceKeepsItsPlayerAndAPlayerStartsAsTheClientsNewPlayer)
     EXPECT_EQ(items.ItemCount(RecoveryItem), NewPlayersRecoveryItems);
     EXPECT_EQ(first.Call("GET", "api/v1/my/item").status, 401) << "a new login ends the one before";
     EXPECT_EQ(WholePlayer(other.PlayerId())["user_mixed_data"]["user_id"].AsInt64(), other.PlayerId());
+}
+
+TEST_F(KeptGameTest, EachNewPlayerOwnsACopyOfTheWholeTemplate)
+{
+    const JsonValue& newPlayer = server.Store().NewPlayer();
+    for (const char* device : {"device-a", "device-b"}) {
+        const Player player(server.Store().GetDatabase(), LoggedIn(device).PlayerId());
+        SCOPED_TRACE(player.Id());
+        const JsonValue whole = WholePlayer(player.Id());
+        for (const auto& [key, value] : newPlayer.Members()) {
+            // Members of the reply, not of the player.
+            if (whole[key].IsNull())
+                continue;
+            const JsonValue::Array& listed = Player::ListIn(newPlayer, key);
+            if (!listed.empty())
+                EXPECT_EQ(JsonValue(JsonValue::Array(player.Possessions(key))), OwnedBy(JsonValue(listed), player.Id()))
+                    << key;
+            else if (value.IsObject() && !value[key].IsArray() && key != "user_mixed_data")
+                EXPECT_EQ(player.Part(key), OwnedBy(value, player.Id())) << key;
+        }
+    }
 }
 
 // The game keeps its money in memory only and starts every login at 0, so the server's balance, against which it checks

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace VQX::Testing {
 namespace {
@@ -68,30 +70,6 @@ std::string ReadBuiltIn(const std::string& contentFolder, std::string_view name)
     throw std::runtime_error(fmt::format("The packed content in {} lacks {}", contentFolder, name));
 }
 
-JsonValue ParseBuiltIn(const std::string& contentFolder, std::string_view name)
-{
-    if (std::optional<JsonValue> value = JsonValue::Parse(ReadBuiltIn(contentFolder, name)))
-        return *value;
-    throw std::runtime_error(fmt::format("{} is not JSON", name));
-}
-
-// The template's records all name its player; each copy names its own.
-JsonValue WithOwner(const JsonValue& value, std::int64_t playerId)
-{
-    if (value.IsArray()) {
-        JsonValue::Array items;
-        for (const JsonValue& item : value.Items())
-            items.push_back(WithOwner(item, playerId));
-        return items;
-    }
-    if (!value.IsObject())
-        return value;
-    JsonValue::Object members;
-    for (const auto& [key, member] : value.Members())
-        members.emplace_back(key, key == "user_id" ? JsonValue(playerId) : WithOwner(member, playerId));
-    return members;
-}
-
 // The first `count` possessions of a list, the greatest by `score` first, from `skip` on.
 std::vector<JsonValue> Strongest(std::vector<JsonValue> things,
                                  const std::function<std::int64_t(const JsonValue&)>& score, std::size_t skip = 0)
@@ -137,6 +115,15 @@ JsonValue SeededParty(const JsonValue& record, std::size_t firstUnit)
     return JsonValue::Object{{"members", std::move(members)}};
 }
 
+// The seeded parties' first units: the new player's own, and each invented player's.
+std::vector<std::size_t> PartiesFirstUnits()
+{
+    std::vector<std::size_t> firstUnits{0};
+    for (const OtherPlayer& other : OtherPlayers)
+        firstUnits.push_back(other.firstUnit);
+    return firstUnits;
+}
+
 std::string NewSecret()
 {
     return Strings::ToHex(Crypto::RandomBytes(16));
@@ -144,9 +131,42 @@ std::string NewSecret()
 
 } // namespace
 
+// The new player's template, parsed, written as its rows and with its seeded parties reckoned, once for its text: a
+// login stores the rows as they are, and a process's many servers (a test's, each fuzz input's) share them.
+struct NewPlayerTemplate {
+    explicit NewPlayerTemplate(std::string givenText) : text(std::move(givenText)), record(Parsed(text)), rows(record)
+    {
+        for (const std::size_t firstUnit : PartiesFirstUnits())
+            parties.emplace(firstUnit, SeededParty(record, firstUnit));
+    }
+
+    static JsonValue Parsed(const std::string& text)
+    {
+        if (std::optional<JsonValue> value = JsonValue::Parse(text))
+            return *value;
+        throw std::runtime_error(fmt::format("{} is not JSON", NewPlayerResource));
+    }
+
+    // The one of the latest text asked for, made again when the text differs.
+    static std::shared_ptr<const NewPlayerTemplate> Of(std::string text)
+    {
+        static std::mutex mutex;
+        static std::shared_ptr<const NewPlayerTemplate> latest;
+        const std::scoped_lock lock(mutex);
+        if (!latest || latest->text != text)
+            latest = std::make_shared<const NewPlayerTemplate>(std::move(text));
+        return latest;
+    }
+
+    const std::string text;
+    const JsonValue record;
+    const StoredRecord rows;
+    std::map<std::size_t, JsonValue> parties;
+};
+
 GameStore::GameStore(GameStoreOptions givenOptions)
     : options(std::move(givenOptions)), database(std::make_unique<Database>(options.databaseFile)),
-      newPlayer(ParseBuiltIn(options.contentFolder, NewPlayerResource))
+      newPlayer(NewPlayerTemplate::Of(ReadBuiltIn(options.contentFolder, NewPlayerResource)))
 {
     // A clock that is made at its first reading is made here, before the server's threads read it.
     options.clock();
@@ -157,6 +177,11 @@ GameStore::GameStore(GameStoreOptions givenOptions)
 }
 
 GameStore::~GameStore() = default;
+
+const JsonValue& GameStore::NewPlayer() const
+{
+    return newPlayer->record;
+}
 
 const MasterData& GameStore::Master() const
 {
@@ -259,9 +284,9 @@ std::int64_t GameStore::CreatePlayer(const std::optional<std::string>& deviceId,
     database->Change("INSERT INTO players (player_id, device_id, created) VALUES (?, ?, ?)",
                      {id, deviceId ? SqlValue(*deviceId) : SqlValue(nullptr), Now().ToString()});
     Player player(*database, id);
-    player.StoreRecord(WithOwner(newPlayer, id));
+    player.StoreRecord(newPlayer->rows);
     // The owned ids are the template's, so its party is the player's.
-    player.SetPart("party_preset", SeededParty(newPlayer, 0));
+    player.SetPart("party_preset", newPlayer->parties.at(0));
     return id;
 }
 
@@ -279,7 +304,7 @@ void GameStore::SeedOtherPlayers()
         profile.Set("user_comment", other.comment);
         profile.Set("rank", other.rank);
         player.SetPart("user_mixed_data", profile);
-        player.SetPart("party_preset", SeededParty(newPlayer, other.firstUnit));
+        player.SetPart("party_preset", newPlayer->parties.at(other.firstUnit));
     }
     transaction.Commit();
 }

@@ -41,6 +41,8 @@ struct Account {
     std::string key;
 };
 
+struct NewPlayerTemplate;
+
 // The game that the server keeps: its database, the rules' tables, the new player's template and the clock.
 class GameStore {
 public:
@@ -56,7 +58,7 @@ public:
     // Read the first time it is asked for, since it is large and most calls never need it.
     const MasterData& Master() const;
     // The whole player of the client's new-player template; it gives the order of the player-data reply too.
-    const JsonValue& NewPlayer() const { return newPlayer; }
+    const JsonValue& NewPlayer() const;
     DateTime Now() const { return options.clock(); }
 
     LoginSession OpenSession(const std::string& deviceId);
@@ -84,7 +86,8 @@ private:
 
     GameStoreOptions options;
     std::unique_ptr<Database> database;
-    JsonValue newPlayer;
+    // Shared by every store of the process that has the same template, and never changed.
+    std::shared_ptr<const NewPlayerTemplate> newPlayer;
     mutable std::once_flag masterRead;
     mutable std::unique_ptr<MasterData> master;
 };

@@ -37,6 +37,44 @@ JsonValue Without(const JsonValue& object, std::string_view key)
     return members;
 }
 
+// An id that no record holds, written in the owner's place and then cut out of the text.
+constexpr std::int64_t OwnerMark = 7'351'902'846'113'509;
+constexpr std::string_view OwnerKey = "\"user_id\":";
+
+// The record with every "user_id" in it naming `owner`.
+JsonValue WithOwner(const JsonValue& value, std::int64_t owner)
+{
+    if (value.IsArray()) {
+        JsonValue::Array items;
+        for (const JsonValue& item : value.Items())
+            items.push_back(WithOwner(item, owner));
+        return items;
+    }
+    if (!value.IsObject())
+        return value;
+    JsonValue::Object members;
+    for (const auto& [key, member] : value.Members())
+        members.emplace_back(key, key == "user_id" ? JsonValue(owner) : WithOwner(member, owner));
+    return members;
+}
+
+StoredRecord::OwnedText OwnedTextOf(const JsonValue& record)
+{
+    const std::string text = WithOwner(record, OwnerMark).ToString();
+    const std::string mark = std::to_string(OwnerMark);
+    StoredRecord::OwnedText owned;
+    std::size_t start = 0;
+    for (std::size_t found = text.find(mark); found != std::string::npos; found = text.find(mark, start)) {
+        // The mark is a number of the record's own only by a chance that is checked, never assumed.
+        if (found < OwnerKey.size() || text.compare(found - OwnerKey.size(), OwnerKey.size(), OwnerKey) != 0)
+            throw std::logic_error("A stored record holds the owner's mark as a value of its own");
+        owned.pieces.push_back(text.substr(start, found - start));
+        start = found + mark.size();
+    }
+    owned.pieces.push_back(text.substr(start));
+    return owned;
+}
+
 JsonValue ParseStored(const std::string& text)
 {
     if (std::optional<JsonValue> value = JsonValue::Parse(text))
@@ -80,20 +118,38 @@ JsonValue Player::Record(const JsonValue& layout) const
     return record;
 }
 
-void Player::StoreRecord(const JsonValue& record)
+std::string StoredRecord::OwnedText::For(std::int64_t owner) const
 {
-    database.Change("DELETE FROM possessions WHERE player_id = ?", {id});
-    database.Change("DELETE FROM player_parts WHERE player_id = ?", {id});
+    const std::string ownerText = std::to_string(owner);
+    std::string text = pieces.front();
+    for (std::size_t piece = 1; piece < pieces.size(); ++piece)
+        text.append(ownerText).append(pieces[piece]);
+    return text;
+}
+
+StoredRecord::StoredRecord(const JsonValue& record)
+{
     for (const auto& [key, value] : record.Members()) {
         if (IsReplyMember(key))
             continue;
         // A list goes in as it stands, each in its place.
-        const JsonValue::Array& items = ListIn(record, key);
+        const JsonValue::Array& items = Player::ListIn(record, key);
         for (std::size_t place = 0; place < items.size(); ++place)
-            InsertPossession(key, items[place], static_cast<std::int64_t>(place));
+            possessions.push_back(
+                {key, OwnedIdOf(items[place], place), static_cast<std::int64_t>(place), OwnedTextOf(items[place])});
         if (!value.IsArray())
-            SetPart(key, IsSack(key, value) ? Without(value, key) : value);
+            parts.push_back({key, OwnedTextOf(IsSack(key, value) ? Without(value, key) : value)});
     }
+}
+
+void Player::StoreRecord(const StoredRecord& record)
+{
+    database.Change("DELETE FROM possessions WHERE player_id = ?", {id});
+    database.Change("DELETE FROM player_parts WHERE player_id = ?", {id});
+    for (const StoredRecord::Possession& possession : record.Possessions())
+        InsertPossessionText(possession.list, possession.ownedId, possession.place, possession.text.For(id));
+    for (const StoredRecord::Part& part : record.Parts())
+        SetPartText(part.name, part.text.For(id));
 }
 
 const JsonValue::Array& Player::ListIn(const JsonValue& record, std::string_view list)
@@ -111,9 +167,14 @@ std::optional<JsonValue> Player::Part(std::string_view name) const
 
 void Player::SetPart(std::string_view name, const JsonValue& record)
 {
+    SetPartText(name, record.ToString());
+}
+
+void Player::SetPartText(std::string_view name, std::string text)
+{
     database.Change("INSERT INTO player_parts (player_id, name, record) VALUES (?, ?, ?) "
                     "ON CONFLICT (player_id, name) DO UPDATE SET record = excluded.record",
-                    {id, std::string(name), record.ToString()});
+                    {id, std::string(name), std::move(text)});
 }
 
 std::vector<JsonValue> Player::Possessions(std::string_view list) const
@@ -145,11 +206,15 @@ void Player::PutPossession(std::string_view list, const JsonValue& record)
 
 void Player::InsertPossession(std::string_view list, const JsonValue& record, std::int64_t place)
 {
+    InsertPossessionText(list, OwnedIdOf(record, static_cast<std::size_t>(place)), place, record.ToString());
+}
+
+void Player::InsertPossessionText(std::string_view list, std::string ownedId, std::int64_t place, std::string text)
+{
     // A replaced possession keeps its place in the list.
-    database.Change(
-        "INSERT INTO possessions (player_id, list, owned_id, place, record) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT (player_id, list, owned_id) DO UPDATE SET record = excluded.record",
-        {id, std::string(list), OwnedIdOf(record, static_cast<std::size_t>(place)), place, record.ToString()});
+    database.Change("INSERT INTO possessions (player_id, list, owned_id, place, record) VALUES (?, ?, ?, ?, ?) "
+                    "ON CONFLICT (player_id, list, owned_id) DO UPDATE SET record = excluded.record",
+                    {id, std::string(list), std::move(ownedId), place, std::move(text)});
 }
 
 bool Player::RemovePossession(std::string_view list, std::string_view ownedId)
