@@ -82,9 +82,12 @@ void PrepareForDevice(const GameObject& root)
         mesh->DeviceBuffers();
     for (const Texture* picture : sampled)
         picture->PrepareOnDevice();
-    // A canvas picks the reduction it draws an image's picture through, mostly none.
-    for (const Texture* picture : shown)
+    // A canvas draws an image's picture through the reduction nearest its size on the screen, which it picks as it
+    // paints: a heads-up display of small icons made a score of pictures' reductions in its first frame.
+    for (const Texture* picture : shown) {
         picture->DeviceSurface();
+        picture->PrepareOnDevice();
+    }
     // The reductions are drawn: a device that held them queued until the next frame's drawing would hold the
     // pictures too, past their unloading, while no frame is drawn.
     Gl::Device::Get().HandOver();

@@ -73,9 +73,10 @@ public:
     // Sampling is bilinear in the given reduction, or trilinear with none, or else of the nearest texel. Reductions
     // are made when first wanted.
     void BindForSampling(int unit, std::optional<int> mipLevel, bool repeats, bool isNearest = false);
-    // Makes the reductions now, where it can be reduced and has none yet, for a picture that meshes will sample: their
-    // materials' pictures are read through all of them.
+    // Makes the reductions now, where it can be reduced and has none yet, for a picture that meshes will sample (their
+    // materials' pictures are read through all of them) or that a canvas may draw smaller than it is.
     void PrepareReductions();
+    bool HasReductions() const { return hasReductions; }
     // A depth and stencil buffer is made and attached only for passes that want it: it slows down the others.
     void BindForDrawing(bool withDepthStencil);
     // With the depth and stencil of `depth`, a surface of the same size in the format Depth.

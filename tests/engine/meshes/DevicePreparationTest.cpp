@@ -4,6 +4,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Surface.h"
 #include "tests/engine/meshes/MeshTest.h"
 
 #include <gmock/gmock.h>
@@ -81,6 +82,8 @@ TEST_F(DevicePreparationTest, TheMeshesAndPicturesGoToTheDeviceAheadAndDrawAsThe
     EXPECT_TRUE(prepared.hull->IsOnDevice());
     EXPECT_TRUE(prepared.picture->IsOnDevice());
     EXPECT_TRUE(prepared.shown->IsOnDevice());
+    // The image is drawn at half its picture's size, through its first reduction.
+    EXPECT_TRUE(prepared.shown->DeviceSurface().HasReductions());
     prepared.holder->SetActive(true);
     Draw();
     EXPECT_EQ(DifferingPixels(picture, drawnAtFirstSight), 0);
