@@ -2,7 +2,6 @@
 
 #include "engine/assets/Template.h"
 #include "engine/base/PerRun.h"
-#include "engine/base/Strings.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/handover/HandOverAssets.h"
 #include "game/battle/handover/HandOverSeams.h"
@@ -162,11 +161,7 @@ BtlResultInfo::Unit BattleData::GetUnitResult(int index) const
 
 int BattleData::GetUnitResultIndex(const std::string& id) const
 {
-    const std::optional<int> cardID = Strings::ParseInt(id);
-    const auto matches = [&](const BtlUnitResult& unit) {
-        return unit.UUID == id || cardID == unit.UserCardId.value();
-    };
-    return IndexOfRecord(result.units, FindRecord(result.units, matches));
+    return IndexOfRecord(result.units, result.FindUnitByID(id));
 }
 
 DropBoxes BattleData::GetDropBoxNum(int index) const

@@ -1,10 +1,12 @@
 #include "game/battle/handover/BtlResultInfo.h"
 
+#include "engine/base/Strings.h"
 #include "game/data/master/battle/BattleDrop.h"
 #include "game/data/master/battle/BattleParty.h"
 #include "game/data/player/PlayerRecord.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace VQX::Battle {
 namespace {
@@ -89,6 +91,13 @@ BtlResultInfo::Unit BtlResultInfo::FindUnitByUUID(const std::string& uuid) const
 BtlResultInfo::Unit BtlResultInfo::FindUnitByUserCardID(int id) const
 {
     return FindRecord(units, [id](const BtlUnitResult& unit) { return unit.UserCardId == id; });
+}
+
+BtlResultInfo::Unit BtlResultInfo::FindUnitByID(const std::string& id) const
+{
+    const std::optional<int> cardID = Strings::ParseInt(id);
+    return FindRecord(units,
+                      [&](const BtlUnitResult& unit) { return unit.UUID == id || cardID == unit.UserCardId.value(); });
 }
 
 void BtlResultInfo::AddUnitResult_Dead(const BtlPartyCharaDesc& unit)

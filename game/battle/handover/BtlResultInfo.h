@@ -49,6 +49,8 @@ public:
     Unit FindUnitByCtrl(const BtlPartyCharaDesc& unit) const;
     Unit FindUnitByUUID(const std::string& uuid) const;
     Unit FindUnitByUserCardID(int id) const;
+    // By an enemy's uuid or a player's card id written out, as a snapshot of the battle names them.
+    Unit FindUnitByID(const std::string& id) const;
 
     // The tally, which the battle keeps as it runs. These do nothing for a unit without a record.
     void AddUnitResult_Dead(const BtlPartyCharaDesc& unit);

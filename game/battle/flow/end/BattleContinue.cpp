@@ -165,16 +165,15 @@ void tContinueInfo::ListFields(Fields& fields)
     FIELDS(fields, id, wave, turn, gturn, drop_n, drop_r, result, units, supports);
 }
 
-void tContinueResult::Apply(bool isMinimum) const
+void tContinueResult::Apply(BtlResultInfo& info, bool isMinimum) const
 {
-    BtlResultInfo& info = HandOver().ResultInfo();
     info.continueNum = continueNum;
     if (isMinimum)
         return;
     info.useOhgiIds.insert(info.useOhgiIds.end(), useOhgiIds.begin(), useOhgiIds.end());
     info.useSupIds.insert(info.useSupIds.end(), useSupIds.begin(), useSupIds.end());
     for (const tContinueResult_Unit& unit : units) {
-        if (const BtlResultInfo::Unit found = HandOver().GetUnitResult(unit.id)) {
+        if (const BtlResultInfo::Unit found = info.FindUnitByID(unit.id)) {
             found->NowHp = unit.nowHp;
             found->RecvDamage = unit.recvDamage;
             found->DeadCount = unit.deadCount;
@@ -187,7 +186,8 @@ void tContinueInfo::Apply(BattleCtrlNx& ctrl) const
     ctrl.SetWaveState(wave, turn, gturn);
     ctrl.Presenter().SetStageNum(wave + 1);
     ctrl.Presenter().ResetDropNum(drop_n, drop_r);
-    result.Apply(false);
+    if (BtlResultInfo* tally = ctrl.Battle().Result())
+        result.Apply(*tally, false);
     for (const tContinueUnit& unit : units)
         ApplyUnit(ctrl, unit);
     for (const tContinueSupport& support : supports)

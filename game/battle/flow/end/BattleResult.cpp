@@ -144,10 +144,11 @@ Task BattleCtrlNx::ProcStartResult()
     const ResultOutcome outcome = DecideResultOutcome();
     co_await StageBattleEnd(outcome);
     StopLevelUpUnitLipsynch();
-    BtlResultInfo& result = HandOver().ResultInfo();
-    result.raid_result_status = outcome.isWin || outcome.isTurnOver ? 1 : 0;
-    if (outcome.isWin)
-        result.turn = WaveTurnCount();
+    if (BtlResultInfo* result = battleState->Result()) {
+        result->raid_result_status = outcome.isWin || outcome.isTurnOver ? 1 : 0;
+        if (outcome.isWin)
+            result->turn = WaveTurnCount();
+    }
     if (isStartAsDebugBattle) {
         co_await GameManager::FadeOut(ResultFadeSeconds);
         FinishResult();

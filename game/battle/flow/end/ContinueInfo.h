@@ -10,6 +10,7 @@
 namespace VQX::Battle {
 
 class BattleCtrlNx;
+class BtlResultInfo;
 
 struct tContinueResult_Unit {
     std::string id; // the result's uuid, else its owned card's id in decimal
@@ -27,7 +28,7 @@ struct tContinueResult {
     std::vector<tContinueResult_Unit> units;
 
     void ListFields(Fields& fields);
-    void Apply(bool isMinimum) const;
+    void Apply(BtlResultInfo& info, bool isMinimum) const;
 };
 
 struct tContinueUnit_Token {

@@ -186,7 +186,10 @@ void BattleCtrlNx::ApplyCampaignBoosts()
 
 void BattleCtrlNx::_updateWaveResultData()
 {
-    for (const BtlResultInfo::Unit& result : GameManager::GetBattleData().ResultInfo().units) {
+    const BtlResultInfo* tally = battleState->Result();
+    if (!tally)
+        return;
+    for (const BtlResultInfo::Unit& result : tally->units) {
         if (!result)
             continue;
         const Ref<BattleUnit> unit =

@@ -1388,7 +1388,8 @@ protected:
 
 TEST_F(ContinueTest, ASnapshotPutsTheUnitsAndCardsBackAndSkipsWhatItCannotPlace)
 {
-    StartWithSnapshot(R"({"id": "STAGE_TWR_01", "wave": 1, "turn": 3, "gturn": 5, "result": {"continueNum": 2},
+    StartWithSnapshot(R"({"id": "STAGE_TWR_01", "wave": 1, "turn": 3, "gturn": 5,
+        "result": {"continueNum": 2, "units": [{"id": "1001", "recvDamage": 70, "deadCount": 1}, {"id": "nobody"}]},
         "units": [{"id": "1001", "slot": 1, "line": 1, "hp": 10}, {"id": "nobody", "hp": 1},
                   {"id": "1003", "slot": 9, "line": 0, "hp": 20}],
         "supports": [{"id": "0", "belong": 7}, {"id": "0", "belong": 1}]})"); // the sample owns no card
@@ -1396,6 +1397,10 @@ TEST_F(ContinueTest, ASnapshotPutsTheUnitsAndCardsBackAndSkipsWhatItCannotPlace)
     EXPECT_EQ(ctrl->WaveTurnCount(), 4); // the revival starts the next turn
     EXPECT_EQ(ctrl->GlobalTurnCount(), 6);
     EXPECT_EQ(battle.ResultInfo().continueNum, 2);
+    const BtlResultInfo::Unit tally = ctrl->Battle().Result()->FindUnitByUserCardID(1001);
+    ASSERT_TRUE(tally);
+    EXPECT_EQ(tally->RecvDamage, 70); // the card's id, written out, names its tally
+    EXPECT_EQ(tally->DeadCount, 1);
     const Ref<BattleUnit> first = ctrl->GetUnitFromUserCardId(1001);
     EXPECT_EQ(first->Slot(), 1);
     EXPECT_EQ(first->Line(), GameDefine::ELine::Back);
