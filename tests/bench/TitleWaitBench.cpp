@@ -126,20 +126,29 @@ struct WaitFrame {
     std::vector<std::string_view> stepsBegun; // of the login, in this frame
 };
 
-// Follows the frames of a driver from its next step: what each showed and stood at, and the login's steps that began
-// in it.
+// Follows the frames of a driver from its next step while it lives: what each showed and stood at, and the login's
+// steps that began in it. It lets go of the driver and the login's event as it ends, whatever ends it.
 class WaitFrames {
 public:
-    void Follow(Journey::Driver& driver)
+    explicit WaitFrames(Journey::Driver& driver)
+        : driver(driver),
+          stepsBegun(Flow::FlowLogin::StepBegins().Subscribe([this](std::string_view step) { begun.push_back(step); }))
     {
-        Flow::FlowLogin::StepBegins().Subscribe([this](std::string_view step) { begun.push_back(step); });
-        driver.WatchSteps([this, &driver] { Observe(driver.TakeFeltSeconds(), driver.LastDrawSeconds()); });
+        driver.WatchSteps([this] { Observe(); });
     }
 
-    // Ends the following, and takes the work of each frame from the driver's record.
-    std::vector<WaitFrame> Take(Journey::Driver& driver)
+    ~WaitFrames()
     {
         driver.WatchSteps({});
+        Flow::FlowLogin::StepBegins().Unsubscribe(stepsBegun);
+    }
+
+    WaitFrames(const WaitFrames&) = delete;
+    WaitFrames& operator=(const WaitFrames&) = delete;
+
+    // The frames so far, with the work of each from the driver's record.
+    std::vector<WaitFrame> Take()
+    {
         const std::vector<double> work = driver.TakeFrameTimes();
         for (std::size_t index = 0; index < frames.size() && index < work.size(); ++index)
             frames[index].workMs = work[index];
@@ -147,10 +156,10 @@ public:
     }
 
 private:
-    void Observe(double feltSeconds, double drawingSeconds)
+    void Observe()
     {
-        WaitFrame frame{.drawingMs = drawingSeconds * Milliseconds,
-                        .feltMs = feltSeconds * Milliseconds,
+        WaitFrame frame{.drawingMs = driver.LastDrawSeconds() * Milliseconds,
+                        .feltMs = driver.TakeFeltSeconds() * Milliseconds,
                         .stepsBegun = std::exchange(begun, {})};
         if (!frame.stepsBegun.empty())
             lastStep = frame.stepsBegun.back();
@@ -165,6 +174,8 @@ private:
         frames.push_back(std::move(frame));
     }
 
+    Journey::Driver& driver;
+    Engine::Subscription stepsBegun;
     std::vector<WaitFrame> frames;
     std::vector<std::string_view> begun;
     std::string_view lastStep;
@@ -234,7 +245,6 @@ void TitleTouchToLitHomeFrames(benchmark::State& state)
 {
     const bool isOnline = state.range(0) == 1;
     for (auto _ : state) {
-        WaitFrames waits;
         Journey::Options options;
         options.drawsEveryFrame = true;
         options.isSteppedAsWindow = true;
@@ -243,9 +253,9 @@ void TitleTouchToLitHomeFrames(benchmark::State& state)
         Journey::ReachTitleMenu(driver);
         driver.TakeFrameTimes();
         driver.TakeFeltSeconds();
-        waits.Follow(driver);
+        WaitFrames waits(driver);
         Journey::LogInFromTitle(driver);
-        const std::vector<WaitFrame> frames = waits.Take(driver);
+        const std::vector<WaitFrame> frames = waits.Take();
 
         fmt::print("{} start after the first, from the touch on the title to a lit home, frame by frame:\n",
                    isOnline ? "an online" : "an offline");
