@@ -67,6 +67,10 @@ Task MenuExpeditionCtrl::StartUp(SceneArgs arguments)
     isSEBankRegistered = true;
     startMenu = static_cast<int>(Hierarchy::Top);
     StartHierarchy(static_cast<int>(Hierarchy::Top));
+    // The menu's change lasts until the top has opened: the top loads its map and lists under the cover, and its
+    // opening fades the screen in on them whole.
+    while (ctrl->Step() != MenuSceneCtrl::EStep::RequestWait)
+        co_await NextFrame();
 }
 
 // Each request waits for the one before, and a failure stops the rest.

@@ -21,6 +21,7 @@
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
+#include "game/ui/menu/PageEntrance.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
 #include "game/ui/menu/windows/WindowLoader.h"
@@ -403,8 +404,10 @@ Task MenuExpeditionTop::CleanUp(SceneArgs arguments)
     co_await MenuScene::CleanUp(std::move(arguments));
 }
 
+// The page has no entrance of its own: filled under the menu's cover, it is seen as the screen fades in.
 Task MenuExpeditionTop::OpenAnimation()
 {
+    PageEntrance::Show(Ref<MenuScene>(this));
     co_await MenuTitleAnimation::inAnim(top_GO);
     co_await MenuScene::OpenAnimation();
 }

@@ -21,6 +21,7 @@
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/PageStrength.h"
 #include "tests/support/game/ServerTest.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +163,28 @@ protected:
         return stones;
     }
 };
+
+class ExpeditionOpeningTest : public Testing::MenuTest {};
+
+// The menu's change lasts until the top has opened, so the top loads its map and its list under the cover and the
+// screen fades in on both at once; the list is never seen behind the map.
+TEST_F(ExpeditionOpeningTest, TheMapAndTheListComeInTogetherAsTheScreenFadesIn)
+{
+    constexpr int OpeningFrames = 150;
+    StartServer();
+    LogIn();
+    Testing::ServerTest::OpenSession();
+    OpenMenu(EMenuType::Home);
+    Root().RequestChangeMenu(EMenuType::ExpeditionSetting, true, {}, false);
+    for (int frame = 0; frame < OpeningFrames; ++frame) {
+        Step();
+        const float map = Testing::PageStrength("Canvas_Expedition_Map");
+        ASSERT_GE(Testing::PageStrength("Canvas_Expedition"), map)
+            << "the map is seen without the list at frame " << frame;
+    }
+    EXPECT_EQ(Testing::PageStrength("Canvas_Expedition"), 1);
+    EXPECT_EQ(Root().Step(), MenuSceneCtrl::EStep::RequestWait);
+}
 
 // A place's label shows only while it lies wholly below the header and the title plate: at the start the mountain
 // pass's lies under them, and once the map has panned to the canal, the lantern's does too.
