@@ -149,9 +149,9 @@ std::optional<AnimatedField::Access> AccessComponent(GameObject& object, const A
     return access;
 }
 
-std::optional<AnimatedField::Access> AccessTrack(GameObject& root, const AnimationTrack& track)
+std::optional<AnimatedField::Access> AccessTrack(TrackObjects& objects, const AnimationTrack& track)
 {
-    const Ref<GameObject> object = FindTrackObject(root, track.path);
+    const Ref<GameObject> object = objects.Find(track.path);
     if (!object)
         return {};
     return track.component.empty() ? AccessProperty(object, track.field) : AccessComponent(*object, track);
@@ -226,18 +226,24 @@ void AnimatedField::Write()
 
 std::shared_ptr<AnimatedField> Pose::FieldOf(GameObject& root, const AnimationTrack& track)
 {
+    TrackObjects objects(root);
+    return FieldOf(objects, track);
+}
+
+std::shared_ptr<AnimatedField> Pose::FieldOf(TrackObjects& objects, const AnimationTrack& track)
+{
     std::shared_ptr<AnimatedField>& field = fields[{track.path, track.component, track.field}];
     if (field && field->IsAlive())
         return field;
 
     // What was there once and has been destroyed since is no mistake of the clip's.
-    if (auto access = AccessTrack(root, track)) {
+    if (auto access = AccessTrack(objects, track)) {
         hasHeldFields = hasHeldFields || access->isHeld;
         field = std::make_shared<AnimatedField>(std::move(*access));
         return field;
     }
     if (!field && !track.isOptional) {
-        ReportFault(fmt::format("the animator on {} finds no {} {} at \"{}\"", root.Path(),
+        ReportFault(fmt::format("the animator on {} finds no {} {} at \"{}\"", objects.Root().Path(),
                                 track.component.empty() ? "object" : track.component, track.field, track.path));
     }
     return nullptr;
@@ -276,31 +282,67 @@ GameObject* FindAnyPathBelow(GameObject& root, std::string_view path)
     return nullptr;
 }
 
-GameObject* FindPathBelow(GameObject& root, std::string_view path)
+// A path's first step, and the rest after the slash.
+std::pair<std::string_view, std::string_view> SplitFirstStep(std::string_view path)
 {
     const std::size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    if (first.empty() || first == "." || first == "..")
-        return FindAnyPathBelow(root, path);
-    return FindPathBelow(root, first, slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1));
+    return {path.substr(0, slash), slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1)};
+}
+
+bool StartsAtOrAbove(std::string_view first)
+{
+    return first.empty() || first == "." || first == "..";
 }
 
 } // namespace
 
-Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path)
+Ref<GameObject> TrackObjects::Find(const std::string& path)
 {
     if (path == ".")
         return &root;
     // A clip made on a whole model names its top object first ("PRF_BASE_0000/root_base/j_hip"); a character put
     // together from parts keeps only the skeleton below it, so the path is tried again without its leading steps.
-    if (GameObject* found = FindPathBelow(root, path))
+    if (GameObject* found = FindBelow(path))
         return found;
     const std::string_view steps = path;
     for (std::size_t slash = steps.find('/'); slash != std::string_view::npos; slash = steps.find('/', slash + 1)) {
-        if (GameObject* found = FindPathBelow(root, steps.substr(slash + 1)))
+        if (GameObject* found = FindBelow(steps.substr(slash + 1)))
             return found;
     }
     return nullptr;
+}
+
+GameObject* TrackObjects::FindBelow(std::string_view path)
+{
+    const auto [first, rest] = SplitFirstStep(path);
+    if (StartsAtOrAbove(first))
+        return FindAnyPathBelow(root, path);
+    if (!isListed && namedPathsSought++ == 0)
+        return FindPathBelow(root, first, rest);
+    if (!std::exchange(isListed, true))
+        ListChildren(root);
+    const auto named = childrenByName.find(first);
+    if (named == childrenByName.end())
+        return nullptr;
+    for (GameObject* child : named->second) {
+        if (const Ref<GameObject> found = child->Find(rest))
+            return found.Get();
+    }
+    return nullptr;
+}
+
+// Each object's children after those of every object that comes before it depth first, as the walk tries them.
+void TrackObjects::ListChildren(const GameObject& parent)
+{
+    for (const auto& child : parent.ChildList())
+        childrenByName[child->Name()].push_back(child.get());
+    for (const auto& child : parent.ChildList())
+        ListChildren(*child);
+}
+
+Ref<GameObject> FindTrackObject(GameObject& root, const std::string& path)
+{
+    return TrackObjects(root).Find(path);
 }
 
 bool IsBlendShapeKey(std::string_view component, std::string_view key)

@@ -6,7 +6,11 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -52,10 +56,34 @@ private:
     AnimationKey pendingKey;
 };
 
+// Finds the objects of many tracks below one root, each as FindTrackObject does. The first path is found by a walk
+// that stops where it finds it; then the children of every object below the root are listed by name once, in the
+// order in which the walk meets them, where binding a clip made on a whole model walked the tree for each track (twice
+// where the model's top object was left out). The tree must not change while it is used: an animator binds a clip's
+// tracks at once, before it writes any of them.
+class TrackObjects {
+public:
+    explicit TrackObjects(GameObject& root) : root(root) {}
+
+    GameObject& Root() const { return root; }
+    Ref<GameObject> Find(const std::string& path);
+
+private:
+    GameObject* FindBelow(std::string_view path);
+    void ListChildren(const GameObject& parent);
+
+    GameObject& root;
+    int namedPathsSought = 0;
+    bool isListed = false;
+    std::unordered_map<std::string_view, std::vector<GameObject*>> childrenByName;
+};
+
 // The fields that one animator has bound so far.
 class Pose {
 public:
     // Null, and a fault unless the track is optional, when it leads nowhere.
+    std::shared_ptr<AnimatedField> FieldOf(TrackObjects& objects, const AnimationTrack& track);
+    // The same for a track found alone.
     std::shared_ptr<AnimatedField> FieldOf(GameObject& root, const AnimationTrack& track);
     // Whether any of its fields is written in every evaluation.
     bool HasHeldFields() const { return hasHeldFields; }

@@ -96,11 +96,12 @@ void LayerPlayer::Sample(GameObject& root, Pose& pose, std::vector<std::shared_p
     if (!hasSomethingToSay)
         return;
 
+    TrackObjects objects(root);
     while (targets.size() < clip->tracks.size()) {
         const AnimationTrack& track = clip->tracks[targets.size()];
-        const Ref<GameObject> object = layer->mask ? FindTrackObject(root, track.path) : nullptr;
+        const Ref<GameObject> object = layer->mask ? objects.Find(track.path) : nullptr;
         const bool isMasked = object && !layer->mask->Allows(*object, root);
-        const auto field = isMasked ? nullptr : pose.FieldOf(root, track);
+        const auto field = isMasked ? nullptr : pose.FieldOf(objects, track);
         targets.push_back({field, field ? field->Current() : Vector4(0)});
     }
     const float time = ClipTime();
