@@ -1142,21 +1142,24 @@ def dress(armature, look, kind="uniform", tie_bow=None):
 # A long kimono goes with her legs: each side of its skirt takes this share of its weight from the thigh on that side,
 # over a band this broad either side of her middle where the two shares cross, so that a step carries the cloth
 # before and behind the leg with it and the middle goes half way. Hung from the hips alone, a step or the walk put
-# the shin through the skirt by up to 30 cm.
+# the shin through the skirt by up to 30 cm. Below the knee the shin takes the whole of the leg's share within a
+# hand's breadth, so that the skirt goes round a shin laid back along the ground in a kneel: taken more and more
+# down to the hem, and only 0.8 of it there, the cloth halfway down the shin went on down from the thigh into the
+# ground, and the death's kneel showed both boots out behind her.
 KIMONO_LEG_SHARE = 0.9
 KIMONO_LEG_BAND = 0.1
-KIMONO_SHIN_SHARE = 0.8
+KIMONO_SHIN_SHARE = 1.0
+KIMONO_SHIN_RAMP = 0.1  # metres below the knee
 
 
 def follow_the_legs(skirt, joints):
     """Gives every vertex of a kimono's skirt its share of each leg (KIMONO_LEG_SHARE): of the thigh, and below the
-    knee more and more of the shin, down to KIMONO_SHIN_SHARE of it at the hem."""
+    knee more and more of the shin, all of it (KIMONO_SHIN_SHARE) from KIMONO_SHIN_RAMP below the knee down."""
     group = lambda name: skirt.vertex_groups.get(name) or skirt.vertex_groups.new(name=name)
     knee = joints["j_leg_L"].z
-    hem = min(vertex.co.z for vertex in skirt.data.vertices)
     for vertex in skirt.data.vertices:
         towards_left = min(1.0, max(0.0, 0.5 + vertex.co.x / (2 * KIMONO_LEG_BAND)))
-        below_knee = min(1.0, max(0.0, (knee - vertex.co.z) / (knee - hem)))
+        below_knee = min(1.0, max(0.0, (knee - vertex.co.z) / KIMONO_SHIN_RAMP))
         shares = {}
         for side, on_side in (("L", towards_left), ("R", 1 - towards_left)):
             leg = KIMONO_LEG_SHARE * on_side

@@ -784,33 +784,156 @@ std::vector<Ball> LegBalls(const Joints& joints, const std::string& side)
     return balls;
 }
 
-// A long kimono goes round her legs: no clip that she plays armed puts a thigh or a boot through its skirt while she
-// stands, where the leg showed as a strip of cloth of its own beside the skirt, lit apart from it (the photo mode's
-// guard by 6 cm; the steps by 6 cm, the walk by 30). Measured where her hips are at rest, as the dress is made; a
-// crouch, whose thighs push the skirt's springs out, is left out as for the hakama.
-TEST_F(HeldSwords, NoClipPutsALegThroughTheKimonoWhileSheStands)
+// The point of a triangle nearest to `point`.
+Vector3 NearestOn(const std::array<Vector3, 3>& triangle, Vector3 point)
+{
+    const auto& [a, b, c] = triangle;
+    const Vector3 ab = b - a;
+    const Vector3 ac = c - a;
+    const float d1 = glm::dot(ab, point - a);
+    const float d2 = glm::dot(ac, point - a);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const float d3 = glm::dot(ab, point - b);
+    const float d4 = glm::dot(ac, point - b);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const float d5 = glm::dot(ab, point - c);
+    const float d6 = glm::dot(ac, point - c);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float whole = va + vb + vc;
+    return a + ab * (vb / whole) + ac * (vc / whole);
+}
+
+// The cloth's triangles as the joints pose them, each with a ball round it that holds it whole: for a crouch or a
+// kneel, whose thigh laid level before her or shin laid back along the ground a reach out from her upright middle
+// cannot follow.
+struct PosedCloth {
+    std::vector<std::array<Vector3, 3>> triangles;
+    std::vector<Ball> around;
+
+    PosedCloth(const ClothSamples& cloth, const Joints& joints)
+    {
+        for (const ClothSamples::Piece& piece : cloth.pieces) {
+            const Mesh& mesh = *piece.renderer->SharedMesh();
+            const std::vector<Matrix4> skin = SkinOf(*piece.renderer, joints);
+            for (const ClothSamples::Triangle& triangle : piece.triangles) {
+                const auto& [a, b, c] = triangle.corners;
+                const std::array<Vector3, 3>& posed = triangles.emplace_back(
+                    std::array{Posed(mesh, skin, a), Posed(mesh, skin, b), Posed(mesh, skin, c)});
+                const Vector3 centre = (posed[0] + posed[1] + posed[2]) / 3.0f;
+                float radius = 0;
+                for (const Vector3& corner : posed)
+                    radius = std::max(radius, glm::length(corner - centre));
+                around.push_back({centre, radius});
+            }
+        }
+    }
+
+    // How far the cloth cuts into a ball: its radius less how far its centre lies from the nearest of the triangles.
+    float DepthInto(const Ball& ball) const
+    {
+        float nearest = ball.radius;
+        for (std::size_t triangle = 0; triangle < triangles.size(); ++triangle) {
+            if (glm::length(around[triangle].at - ball.at) - around[triangle].radius < nearest)
+                nearest = std::min(nearest, glm::length(NearestOn(triangles[triangle], ball.at) - ball.at));
+        }
+        return ball.radius - nearest;
+    }
+
+    float DeepestInto(const std::vector<Ball>& balls) const
+    {
+        float deepest = 0;
+        for (const Ball& ball : balls)
+            deepest = std::max(deepest, DepthInto(ball));
+        return deepest;
+    }
+};
+
+// How far her leg on `side` reaches out past the skirt round her, carried back to where her hips are at rest.
+float FurthestOut(const ClothReach& skirt, const ArmedPose& pose, const std::string& side)
+{
+    float furthest = 0;
+    for (const Ball& ball : LegBalls(pose.joints, side))
+        furthest = std::max(furthest, skirt.Outside(Vector3(pose.toRest * Vector4(ball.at, 1)), ball.radius));
+    return furthest;
+}
+
+// Where a crouch or a kneel still takes the kimono's cloth into her leg (a clip and a leg), and how far at most over
+// every warden: the death's kneel and fall, at the knees and the shins that it lays back under her, and the entry's
+// kneel, whose raised knee and knee on the ground bend the skirt round them further than its weights follow. A place
+// comes off the list once it is clear: the test fails where a listed place is clear, as where one cuts further or a
+// new one cuts at all.
+struct KimonoStillCutting {
+    const char* clip;
+    const char* side;
+    float most;
+};
+constexpr KimonoStillCutting KimonoStillCuttingLegs[] = {
+    {"death", "L", 0.035f},
+    {"death", "R", 0.022f},
+    {"entry", "L", 0.051f},
+    {"entry", "R", 0.046f},
+};
+
+float KimonoStillCuttingAt(const std::string& clip, const std::string& side)
+{
+    const auto* listed = std::ranges::find_if(KimonoStillCuttingLegs, [&](const KimonoStillCutting& place) {
+        return place.clip == clip && place.side == side;
+    });
+    return listed == std::end(KimonoStillCuttingLegs) ? LegGraze : listed->most;
+}
+
+// A long kimono goes round her legs: no clip that she plays armed puts a thigh or a boot through its skirt, where the
+// leg showed as a strip of cloth of its own beside the skirt, lit apart from it (the photo mode's guard by 6 cm; the
+// steps by 6 cm, the walk by 30), or a boot out behind her as she knelt. While she stands, measured where her hips are
+// at rest, as the dress is made, by how far a leg reaches out past the skirt round her; in a crouch or a kneel, by how
+// far the skirt's cloth cuts into her leg, wherever it is laid.
+TEST_F(HeldSwords, NoClipPutsALegThroughTheKimono)
 {
     WorstAt through(LegGraze);
-    int posesChecked = 0;
+    std::map<std::pair<std::string, std::string>, float> cutting;
+    int standing = 0;
+    int crouched = 0;
     ForEachWardenDressed("0002", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
         const ClothSamples skirtCloth(dress, KimonoSkirt);
         ASSERT_FALSE(skirtCloth.pieces.empty()) << name;
         ForEachArmedPose(warden, "j_hip", HaoriFrameStep, [&](const ArmedPose& pose) {
-            if (!Standing(pose))
+            if (Standing(pose)) {
+                ++standing;
+                const ClothReach skirt(skirtCloth, &pose.joints, pose.toRest);
+                for (const std::string side : {"L", "R"})
+                    through.Record(pose.where + " " + side + " leg, out", FurthestOut(skirt, pose, side), pose.time);
                 return;
-            ++posesChecked;
-            const ClothReach skirt(skirtCloth, &pose.joints, pose.toRest);
+            }
+            ++crouched;
+            const PosedCloth skirt(skirtCloth, pose.joints);
             for (const std::string side : {"L", "R"}) {
-                float furthest = 0;
-                for (const Ball& ball : LegBalls(pose.joints, side))
-                    furthest =
-                        std::max(furthest, skirt.Outside(Vector3(pose.toRest * Vector4(ball.at, 1)), ball.radius));
-                through.Record(pose.where + " " + side + " leg", furthest, pose.time);
+                const float deepest = skirt.DeepestInto(LegBalls(pose.joints, side));
+                float& most = cutting[{pose.clip, side}];
+                most = std::max(most, deepest);
+                if (deepest > KimonoStillCuttingAt(pose.clip, side))
+                    through.Record(pose.where + " " + side + " leg, in", deepest, pose.time);
             }
         });
     });
-    EXPECT_GT(posesChecked, 100);
-    through.Report("out through the kimono");
+    EXPECT_GT(standing, 100);
+    EXPECT_GT(crouched, 100);
+    through.Report("through the kimono");
+    for (const KimonoStillCutting& place : KimonoStillCuttingLegs) {
+        EXPECT_GT((cutting[{place.clip, place.side}]), LegGraze)
+            << place.clip << "'s " << place.side << " leg is clear of the kimono now: take it off the list";
+    }
 }
 
 // Her hair against her arms, with the hair's springs at rest: what hangs from her head and chest (a braid, tresses
