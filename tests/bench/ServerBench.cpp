@@ -24,6 +24,7 @@
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace VQX::Testing {
 namespace {
@@ -351,37 +352,40 @@ BENCHMARK(MasterDataForACrowd)
 // ---- A crowd of new players logging in
 
 // One new player after another, each logging in as the game does: its session, then its login, which makes the
-// player from the new-player template.
+// player from the new-player template. A login whose session failed is not sent; the lane counts it as failed and goes
+// on to the next.
 struct LoginLane {
     const std::string* settings = nullptr;
     int number = 0;
     int logins = 0;
     int failures = 0;
-    bool isLoggingIn = false;
     std::optional<ServerClient> client;
+    // The login to send, once its session's reply has come.
+    std::optional<WebRequest::Message> login;
+    bool isLoggingIn = false;
     std::unique_ptr<WebRequest> running;
     Clock::time_point sentAt;
 
     void SendNext()
     {
         sentAt = Clock::now();
-        if (!client) {
-            client.emplace(*settings, fmt::format("bench-login-{}-{}", number, logins));
-            running = std::make_unique<WebRequest>(client->SessionMessage());
+        if (login) {
+            running = std::make_unique<WebRequest>(*std::exchange(login, std::nullopt));
+            isLoggingIn = true;
             return;
         }
-        const std::unique_ptr<WebRequest> session = std::move(running);
-        running = std::make_unique<WebRequest>(client->LoginMessage(*session));
+        client.emplace(*settings, fmt::format("bench-login-{}-{}", number, logins));
+        running = std::make_unique<WebRequest>(client->SessionMessage());
     }
 
     // Whether the lane has another call to send.
     bool Answered(int loginsEach)
     {
-        if (!isLoggingIn) {
-            isLoggingIn = true;
-            return true;
-        }
         try {
+            if (!isLoggingIn) {
+                login = client->LoginMessage(*running);
+                return true;
+            }
             client->TakeLogin(*running);
         } catch (const std::runtime_error&) {
             ++failures;
@@ -395,7 +399,8 @@ struct LoginLane {
 
 // Clients that each log in one new player after another, a call on its way at a time: each login makes a player
 // from the new-player template, in the transaction that every change of the game waits its turn for.
-// `calls_per_s` counts the sessions and the logins; `failures` the logins that gave no player.
+// `calls_per_s` counts the sessions and the logins; `failures` the logins that gave no player, their session's or
+// their own failure.
 void LoginsForACrowd(benchmark::State& state)
 {
     const int Clients = static_cast<int>(state.range(0));

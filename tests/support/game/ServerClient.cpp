@@ -30,6 +30,13 @@ std::optional<std::string> Open(const std::string& text, const std::string& key)
     return compressed ? Gzip::Decompress(*compressed) : std::nullopt;
 }
 
+// What a failed call left: its status, the transfer's error if it had one, and the reply.
+std::string Failure(const WebRequest& request, const ServerReply& reply)
+{
+    const std::string error = request.Error().empty() ? "" : " (" + request.Error() + ")";
+    return "HTTP " + std::to_string(reply.status) + error + " " + reply.json.ToString();
+}
+
 } // namespace
 
 // The game's settings are made first, since making them sets the roots to trust.
@@ -64,9 +71,12 @@ WebRequest::Message ServerClient::SessionMessage() const
 WebRequest::Message ServerClient::LoginMessage(const WebRequest& session)
 {
     const ServerReply opened = Read(session);
-    key = opened.json["sharedSecurityKey"].AsText();
-    return Message("POST", "api/v1/login2",
-                   JsonValue::Object{{"nativeSessionId", opened.json["nativeSessionId"].AsText()}, {"uuid", deviceId}});
+    const std::string sessionId = opened.json["nativeSessionId"].AsText();
+    const std::string sessionKey = opened.json["sharedSecurityKey"].AsText();
+    if (sessionId.empty() || sessionKey.empty())
+        throw std::runtime_error("The session failed: " + Failure(session, opened));
+    key = sessionKey;
+    return Message("POST", "api/v1/login2", JsonValue::Object{{"nativeSessionId", sessionId}, {"uuid", deviceId}});
 }
 
 void ServerClient::TakeLogin(const WebRequest& login)
@@ -75,7 +85,7 @@ void ServerClient::TakeLogin(const WebRequest& login)
     token = reply.json["access_token"].AsText();
     playerId = reply.json["user_id"].AsInt64();
     if (token.empty() || playerId == 0)
-        throw std::runtime_error("The login failed: " + reply.json.ToString());
+        throw std::runtime_error("The login failed: " + Failure(login, reply));
 }
 
 std::unique_ptr<WebRequest> ServerClient::Send(const std::string& method, const std::string& endpoint,

@@ -38,7 +38,8 @@ public:
     // Logs in as the device's player, as the game does: a native session, then the login with its key.
     void LogIn();
     // The same in its steps, for a caller that keeps many logins on their way: the session's request; the login's,
-    // once the session's reply has come; the login's reply taken (throws for a login that failed).
+    // once the session's reply has come (throws for a session that failed); the login's reply taken (throws for a
+    // login that failed). Either throw is a `std::runtime_error`.
     WebRequest::Message SessionMessage() const;
     WebRequest::Message LoginMessage(const WebRequest& session);
     void TakeLogin(const WebRequest& login);
