@@ -246,6 +246,30 @@ TEST_F(KeptGameTest, AFetchIsAnsweredBesideAChangeAndSeesItOnlyOnceCommitted)
     EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems + Given);
 }
 
+// A file that a server from before left, whose index of items held every possession, takes the item list's own as it
+// opens, and its players' items count as before.
+TEST_F(KeptGameTest, AFileOfTheServerBeforeTakesTheItemsIndex)
+{
+    const std::string folder = server.DataFolder() + "-before";
+    const ScopeExit removeFolder([&] { Files::Remove(folder); });
+    auto kept = std::make_unique<GameServer>(GameServerOptions{.dataFolder = folder});
+    ServerClient client(kept->ClientSettings(), "device-a");
+    client.LogIn();
+    kept->Change([](GameStore& store) {
+        store.GetDatabase().Execute("DROP INDEX possessions_by_item;"
+                                    "CREATE INDEX possessions_by_item ON possessions (player_id, list, "
+                                    "json_extract(record, '$.item_master_id'));"
+                                    "DELETE FROM schema_versions WHERE part = 'core_later';");
+    });
+
+    kept = std::make_unique<GameServer>(GameServerOptions{.dataFolder = folder});
+    client.MoveTo(kept->ClientSettings());
+
+    EXPECT_EQ(kept->Store().GetDatabase().SchemaVersion("core_later"), 1);
+    ASSERT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).ReturnStatus(), 0);
+    EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems - 1);
+}
+
 TEST_F(KeptGameTest, TheGameOutlivesTheServer)
 {
     const std::string folder = server.DataFolder() + "-kept";

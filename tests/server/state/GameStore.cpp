@@ -47,6 +47,20 @@ const SchemaPart CoreSchema{
     },
 };
 
+// Later steps of the core's tables, in a part of their own: a server from before knows the core's three steps and
+// would refuse a file with a fourth, while it passes over a part that it does not know, and its statements read these
+// tables as well with these steps as without them.
+const SchemaPart CoreLaterSchema{
+    "core_later",
+    {
+        // Only the item list's rows are looked up by their item: the cards' and the others' records (a new player's
+        // are 80 of 84 KB) were read for the index as every one of them was written, in the writers' turn.
+        "DROP INDEX possessions_by_item;"
+        "CREATE INDEX possessions_by_item ON possessions (player_id, json_extract(record, '$.item_master_id'))"
+        "  WHERE list = 'item_list';",
+    },
+};
+
 // The invented players. Each shows a party of its own, made from the template's units from `firstUnit` on.
 struct OtherPlayer {
     const char* name;
@@ -170,7 +184,8 @@ GameStore::GameStore(GameStoreOptions givenOptions)
 {
     // A clock that is made at its first reading is made here, before the server's threads read it.
     options.clock();
-    database->Migrate(CoreSchema.name, CoreSchema.steps);
+    for (const SchemaPart* core : {&CoreSchema, &CoreLaterSchema})
+        database->Migrate(core->name, core->steps);
     for (const SchemaPart& part : RegisteredSchemas())
         database->Migrate(part.name, part.steps);
     SeedOtherPlayers();

@@ -230,13 +230,15 @@ std::int64_t Player::NewOwnedId() const
            1;
 }
 
+// The item list is named in the text of the statements that look an item up, so that they take its index, which holds
+// the item list's rows alone.
 int Player::ItemCount(std::string_view itemMasterId) const
 {
     return static_cast<int>(
         database
             .QueryInt("SELECT SUM(json_extract(record, '$.num')) FROM possessions "
-                      "WHERE player_id = ? AND list = ? AND json_extract(record, '$.item_master_id') = ?",
-                      {id, std::string(ItemList), std::string(itemMasterId)})
+                      "WHERE player_id = ? AND list = 'item_list' AND json_extract(record, '$.item_master_id') = ?",
+                      {id, std::string(itemMasterId)})
             .value_or(0));
 }
 
@@ -250,9 +252,9 @@ void Player::AddItems(std::string_view itemMasterId, int count, int limit)
 
     // The first stack of the item, without reading every other.
     const std::optional<std::string> stack =
-        database.QueryText("SELECT record FROM possessions WHERE player_id = ? AND list = ? AND "
+        database.QueryText("SELECT record FROM possessions WHERE player_id = ? AND list = 'item_list' AND "
                            "json_extract(record, '$.item_master_id') = ? ORDER BY place LIMIT 1",
-                           {id, std::string(ItemList), std::string(itemMasterId)});
+                           {id, std::string(itemMasterId)});
     JsonValue item =
         stack ? ParseStored(*stack)
               : JsonValue(JsonValue::Object{
