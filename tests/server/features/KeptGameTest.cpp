@@ -246,6 +246,18 @@ TEST_F(KeptGameTest, AFetchIsAnsweredBesideAChangeAndSeesItOnlyOnceCommitted)
     EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems + Given);
 }
 
+// A new game starts as a copy of the process's first: a file of its own, which no other server's changes reach.
+TEST_F(KeptGameTest, EveryNewGameIsAFileOfItsOwn)
+{
+    GameServer other(GameServerOptions{.hasFixedAccount = false});
+    const std::int64_t invented = GameStore::FirstOtherPlayerId;
+    server.Change([&](GameStore& store) { Player(store.GetDatabase(), invented).AddItems(RecoveryItem, 7); });
+
+    EXPECT_EQ(Player(other.Store().GetDatabase(), invented).ItemCount(RecoveryItem), NewPlayersRecoveryItems);
+    EXPECT_EQ(other.Store().OtherPlayerIds(), server.Store().OtherPlayerIds());
+    EXPECT_EQ(other.Store().GetDatabase().IntegrityCheck(), "ok");
+}
+
 // A file that a server from before left, whose index of items held every possession, takes the item list's own as it
 // opens, and its players' items count as before.
 TEST_F(KeptGameTest, AFileOfTheServerBeforeTakesTheItemsIndex)

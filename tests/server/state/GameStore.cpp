@@ -172,23 +172,50 @@ struct NewPlayerTemplate {
         return latest;
     }
 
+    // The file of a new game, its tables made and its invented players seeded, which each new file of the process
+    // starts as; empty until the first has been made.
+    std::string NewGameImage() const
+    {
+        const std::scoped_lock lock(imageMutex);
+        return newGame;
+    }
+
+    void KeepNewGameImage(const Database& database) const
+    {
+        const std::scoped_lock lock(imageMutex);
+        if (newGame.empty())
+            newGame = database.Image();
+    }
+
     const std::string text;
     const JsonValue record;
     const StoredRecord rows;
     std::map<std::size_t, JsonValue> parties;
+
+private:
+    mutable std::mutex imageMutex;
+    mutable std::string newGame;
 };
 
+// A new file is a copy of the process's first new game where there is one: a test's or a fuzz input's server would
+// otherwise make every table and store the eight invented players, some 900 KB, each time.
 GameStore::GameStore(GameStoreOptions givenOptions)
-    : options(std::move(givenOptions)), database(std::make_unique<Database>(options.databaseFile)),
-      newPlayer(NewPlayerTemplate::Of(ReadBuiltIn(options.contentFolder, NewPlayerResource)))
+    : options(std::move(givenOptions)),
+      newPlayer(NewPlayerTemplate::Of(ReadBuiltIn(options.contentFolder, NewPlayerResource))),
+      database(std::make_unique<Database>(options.databaseFile, newPlayer->NewGameImage()))
 {
     // A clock that is made at its first reading is made here, before the server's threads read it.
     options.clock();
+    const bool isCopied = database->IsNew() && database->SchemaVersion(CoreSchema.name) > 0;
     for (const SchemaPart* core : {&CoreSchema, &CoreLaterSchema})
         database->Migrate(core->name, core->steps);
     for (const SchemaPart& part : RegisteredSchemas())
         database->Migrate(part.name, part.steps);
     SeedOtherPlayers();
+    if (isCopied)
+        DateOtherPlayers();
+    else if (database->IsNew())
+        newPlayer->KeepNewGameImage(*database);
 }
 
 GameStore::~GameStore() = default;
@@ -303,6 +330,14 @@ std::int64_t GameStore::CreatePlayer(const std::optional<std::string>& deviceId,
     // The owned ids are the template's, so its party is the player's.
     player.SetPart("party_preset", newPlayer->parties.at(0));
     return id;
+}
+
+// The invented players of a copied game were made when it was, and are dated as if made with this one.
+void GameStore::DateOtherPlayers()
+{
+    Transaction transaction(*database);
+    database->Change("UPDATE players SET created = ? WHERE player_id >= ?", {Now().ToString(), FirstOtherPlayerId});
+    transaction.Commit();
 }
 
 void GameStore::SeedOtherPlayers()

@@ -83,11 +83,13 @@ public:
 private:
     std::int64_t CreatePlayer(const std::optional<std::string>& deviceId, std::optional<std::int64_t> wantedId);
     void SeedOtherPlayers();
+    void DateOtherPlayers();
 
     GameStoreOptions options;
-    std::unique_ptr<Database> database;
-    // Shared by every store of the process that has the same template, and never changed.
+    // Shared by every store of the process that has the same template, and never changed but for the image of a new
+    // game that the first new file leaves it.
     std::shared_ptr<const NewPlayerTemplate> newPlayer;
+    std::unique_ptr<Database> database;
     mutable std::once_flag masterRead;
     mutable std::unique_ptr<MasterData> master;
 };

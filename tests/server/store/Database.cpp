@@ -50,6 +50,25 @@ void KeepPrivate(const std::string& file)
         throw DatabaseError(fmt::format("Cannot keep {} to its owner", file));
 }
 
+// Into the file that `KeepPrivate` has just made.
+void WriteImage(const std::string& file, std::string_view image)
+{
+    const int descriptor = open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    bool isWritten = descriptor >= 0;
+    for (std::string_view left = image; isWritten && !left.empty();) {
+        const ssize_t written = write(descriptor, left.data(), left.size());
+        isWritten = written > 0;
+        left.remove_prefix(isWritten ? static_cast<std::size_t>(written) : 0);
+    }
+    if (descriptor >= 0 && close(descriptor) != 0)
+        isWritten = false;
+    if (!isWritten) {
+        // Never a file half made, which the next start would take for a game.
+        unlink(file.c_str());
+        throw DatabaseError(fmt::format("Cannot write {}", file));
+    }
+}
+
 std::atomic<std::uint64_t> lastSerial = 0;
 
 // The serials of the databases that are open. A thread drops its entries for those that have closed as it makes a new
@@ -269,9 +288,12 @@ Snapshot::~Snapshot()
     }
 }
 
-Database::Database(const std::string& file) : file(file), serial(++lastSerial)
+Database::Database(const std::string& file, std::string_view image)
+    : file(file), isNew(!Engine::Files::Exists(file) && !Engine::Files::Exists(file + "-wal")), serial(++lastSerial)
 {
     KeepPrivate(file);
+    if (isNew && !image.empty())
+        WriteImage(file, image);
     writer = std::make_unique<DatabaseConnection>(file);
     // In place of SQLite's own checkpoints, which the commit that fills the log would run, syncing the file twice
     // while every other writer waits.
@@ -382,6 +404,18 @@ std::string Database::IntegrityCheck() const
 std::int64_t Database::LastInsertId() const
 {
     return sqlite3_last_insert_rowid(Mine().handle);
+}
+
+// The pages as the last commit left them, those still in the log among them: a file that opens by itself.
+std::string Database::Image() const
+{
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(Mine().handle, "main", &size, 0);
+    if (!bytes)
+        Fail(Mine().handle, "Cannot copy the file");
+    std::string image(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+    sqlite3_free(bytes);
+    return image;
 }
 
 void Database::Migrate(std::string_view part, const std::vector<std::string>& steps)

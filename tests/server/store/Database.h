@@ -108,8 +108,8 @@ private:
 // the database closes (the server's threads are a fixed pool). Another process's writer is waited out.
 class Database {
 public:
-    // Creates the file when it is missing.
-    explicit Database(const std::string& file);
+    // Creates the file when it is missing (and no log of it is left), as a copy of `image` where one is given.
+    explicit Database(const std::string& file, std::string_view image = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -130,6 +130,10 @@ public:
     // "ok", or SQLite's list of what is wrong with the file.
     std::string IntegrityCheck() const;
     std::int64_t LastInsertId() const;
+    // Whether this database made its file.
+    bool IsNew() const { return isNew; }
+    // The whole file as the last commit left it, for new files to start from.
+    std::string Image() const;
 
 private:
     friend class Statement;
@@ -143,6 +147,7 @@ private:
     void CheckpointIfDue();
 
     std::string file;
+    bool isNew = false;
     // Tells this database from any that lay at its address before, in the threads' lists of their connections.
     std::uint64_t serial;
     std::unique_ptr<DatabaseConnection> writer;

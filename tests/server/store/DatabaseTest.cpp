@@ -69,6 +69,27 @@ TEST_F(DatabaseTest, ASnapshotKeepsWhatItFirstReadAndRefusesEveryWrite)
     EXPECT_EQ(Coins(), 3) << "writes go on once the snapshot has ended";
 }
 
+// A new file may start as another's image: all that the other had committed, the pages still in its log among them, in
+// a file that then goes its own way. A file that is there already is never written over.
+TEST_F(DatabaseTest, ANewFileStartsAsAnImageThatGoesItsOwnWayAndAKeptFileKeepsItself)
+{
+    AddCoin("first");
+    AddCoin("second");
+    const std::string copyFile = folder.path + "/copy.sqlite3";
+    {
+        Database copy(copyFile, database.Image());
+        EXPECT_TRUE(copy.IsNew());
+        EXPECT_EQ(copy.QueryInt("SELECT COUNT(*) FROM coins"), 2);
+        copy.Change("INSERT INTO coins (owner) VALUES ('copy')");
+        EXPECT_EQ(copy.IntegrityCheck(), "ok");
+    }
+    EXPECT_EQ(Coins(), 2) << "the copy's coin is its own";
+
+    const Database kept(copyFile, database.Image());
+    EXPECT_FALSE(kept.IsNew());
+    EXPECT_EQ(kept.QueryInt("SELECT COUNT(*) FROM coins"), 3);
+}
+
 // A thread that outlives the databases that it read, as a test's or a fuzzer's main thread outlives each server's,
 // keeps nothing of them once they have closed.
 TEST(DatabaseLifetimeTest, AThreadKeepsNothingOfTheDatabasesThatItReadOnceTheyHaveClosed)
