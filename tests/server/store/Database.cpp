@@ -311,21 +311,42 @@ Database::Database(const std::string& file, std::string_view image)
 
 Database::~Database()
 {
+    if (checkpointer.joinable()) {
+        checkpointer.request_stop();
+        checkpointer.join();
+    }
     const std::scoped_lock lock(openSerialsMutex);
     openSerials.erase(serial);
 }
 
 // Copies the log into the file once it has grown, beside the writers: a passive checkpoint neither waits for them nor
-// holds them up, and needs no turn of its own.
+// holds them up, and needs no turn of its own. A thread of its own runs it, since it copies some 4 MB and syncs the
+// file twice, some tens of milliseconds, which the call whose commit found it due would otherwise wait out before
+// its reply went.
 void Database::CheckpointIfDue()
 {
-    if (pagesInLog < CheckpointPages || isCheckpointing.exchange(true))
+    if (pagesInLog < CheckpointPages)
         return;
-    const int status = sqlite3_wal_checkpoint_v2(Mine().handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    // The log may be in use by a reader, which leaves it for the next commit to try again.
-    if (status == SQLITE_OK)
-        pagesInLog = 0;
-    isCheckpointing = false;
+    const std::scoped_lock lock(checkpointMutex);
+    isCheckpointDue = true;
+    if (!checkpointer.joinable())
+        checkpointer = std::jthread([this](const std::stop_token& stop) { Checkpoint(stop); });
+    checkpointDue.notify_one();
+}
+
+void Database::Checkpoint(const std::stop_token& stop)
+{
+    std::unique_lock lock(checkpointMutex);
+    while (checkpointDue.wait(lock, stop, [this] { return isCheckpointDue; })) {
+        isCheckpointDue = false;
+        lock.unlock();
+        const int status =
+            sqlite3_wal_checkpoint_v2(Mine().handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // The log may be in use by a reader, which leaves it for the next commit to try again.
+        if (status == SQLITE_OK)
+            pagesInLog = 0;
+        lock.lock();
+    }
 }
 
 DatabaseConnection& Database::Mine() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -145,6 +147,8 @@ private:
     DatabaseConnection& Mine() const;
     DatabaseConnection& Open() const;
     void CheckpointIfDue();
+    // Copies the log into the file each time that a commit has found it due, until the database closes.
+    void Checkpoint(const std::stop_token& stop);
 
     std::string file;
     bool isNew = false;
@@ -155,9 +159,13 @@ private:
     // The thread whose transaction it is.
     std::atomic<std::thread::id> writing;
     std::atomic<int> pagesInLog = 0;
-    std::atomic<bool> isCheckpointing = false;
     mutable std::mutex connectionsMutex;
     mutable std::vector<std::unique_ptr<DatabaseConnection>> connections;
+    std::mutex checkpointMutex;
+    std::condition_variable_any checkpointDue;
+    bool isCheckpointDue = false;
+    // Started by the first commit that finds the log due; last, so that it has stopped before what it reads goes.
+    std::jthread checkpointer;
 };
 
 } // namespace VQX::Testing
