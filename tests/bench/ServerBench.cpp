@@ -397,8 +397,21 @@ struct LoginLane {
     }
 };
 
+// The server meets the crowd as one that has been up a while: it keeps as many sessions as it ever does.
+void KeepEarlierSessions(GameServer& server)
+{
+    server.Change([](GameStore& store) {
+        store.GetDatabase().Change("WITH RECURSIVE earlier (number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM "
+                                   "earlier WHERE number < ?) INSERT INTO login_sessions (session_id, device_id, "
+                                   "session_key, created) SELECT 'earlier-' || number, 'earlier-device-' || number, "
+                                   "'earlier-key', '' FROM earlier",
+                                   {GameStore::KeptSessions});
+    });
+}
+
 // Clients that each log in one new player after another, a call on its way at a time: each login makes a player
-// from the new-player template, in the transaction that every change of the game waits its turn for.
+// from the new-player template, in the transaction that every change of the game waits its turn for, and each session
+// is kept in place of the oldest.
 // `calls_per_s` counts the sessions and the logins; `failures` the logins that gave no player, their session's or
 // their own failure.
 void LoginsForACrowd(benchmark::State& state)
@@ -406,6 +419,7 @@ void LoginsForACrowd(benchmark::State& state)
     const int Clients = static_cast<int>(state.range(0));
     const int LoginsEach = static_cast<int>(state.range(1));
     GameServer server(GameServerOptions{.hasFixedAccount = false});
+    KeepEarlierSessions(server);
     const std::string settings = server.ClientSettings();
     std::vector<double> latencies;
     int failures = 0;

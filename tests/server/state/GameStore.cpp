@@ -239,8 +239,10 @@ LoginSession GameStore::OpenSession(const std::string& deviceId)
     LoginSession session{Crypto::NewGuid(), deviceId, NewSecret()};
     database->Change("INSERT INTO login_sessions (session_id, device_id, session_key, created) VALUES (?, ?, ?, ?)",
                      {session.id, session.deviceId, session.key, Now().ToString()});
-    database->Change("DELETE FROM login_sessions WHERE rowid <= (SELECT rowid FROM login_sessions ORDER BY rowid DESC "
-                     "LIMIT 1 OFFSET ?)",
+    // Each session's row follows the one before, and the oldest go first, so the latest lie in the last rows: the
+    // bound is reckoned from the last one, where stepping back past all that are kept took longer than the rest of
+    // the session's turn.
+    database->Change("DELETE FROM login_sessions WHERE rowid <= (SELECT MAX(rowid) FROM login_sessions) - ?",
                      {KeptSessions});
     return session;
 }
