@@ -5,6 +5,7 @@
 #include "game/data/master/MasterSack.h"
 #include "tests/bench/FrameTimes.h"
 #include "tests/server/GameServer.h"
+#include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/MasterData.h"
@@ -446,6 +447,49 @@ BENCHMARK(LoginsForACrowd)
     ->Args({20, 10})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// ---- A player of long standing
+
+// A player who has reported so many second-league battles, each against one of the invented rivals, asks for the
+// history over and over, as its page does at each visit; the reply holds the latest battles alone, and the server's
+// time for it should not grow with those before them. `wrong_replies` counts replies without a whole history.
+void HistoryOfALongLeague(benchmark::State& state)
+{
+    constexpr int Fetches = 200;
+    constexpr int HistoryLength = 20;
+    const int Battles = static_cast<int>(state.range(0));
+    GameServer server(GameServerOptions{.hasFixedAccount = false});
+    ServerClient client(server.ClientSettings(), "bench-long-league");
+    client.LogIn();
+    server.Change([&](GameStore& store) {
+        store.GetDatabase().Change(
+            "WITH RECURSIVE fought (number) AS (SELECT 1 UNION ALL SELECT number + 1 FROM fought WHERE number < ?2) "
+            "INSERT INTO league_battles (player_id, league, event_id, opponent_id, target_no, result, modified) "
+            "SELECT ?1, 2, 'PVP_0001', ?3 + number % ?4, 1, 1 + number % 2, '2021-06-01 12:00:00' FROM fought",
+            {client.PlayerId(), std::int64_t{Battles}, Rivals::FirstUserId, std::ssize(Rivals::All())});
+    });
+    int wrongReplies = 0;
+    for (auto _ : state) {
+        const CrowdTimes times;
+        for (int fetch = 0; fetch < Fetches; ++fetch) {
+            const ServerReply reply = client.Call("GET", "api/v1/pvp/battle_history");
+            const auto& attacks = reply.json["pvp_battle_history"]["battle_attack_result_list"].Items();
+            wrongReplies += attacks.size() == HistoryLength ? 0 : 1;
+        }
+        times.Count(state, Fetches);
+    }
+    state.counters["wrong_replies"] = wrongReplies;
+    if (wrongReplies > 0)
+        state.SkipWithError(fmt::format("{} replies were wrong", wrongReplies).c_str());
+    RunState::Clear();
+}
+BENCHMARK(HistoryOfALongLeague)
+    ->ArgNames({"battles"})
+    ->Args({100})
+    ->Args({10000})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // ---- A crowd of client processes

@@ -66,7 +66,10 @@ SERVER_SCHEMA(league_battles,
                "league INTEGER NOT NULL, event_id TEXT NOT NULL, opponent_id INTEGER NOT NULL, target_no INTEGER "
                "NOT NULL, result INTEGER NOT NULL DEFAULT 0, my_power INTEGER NOT NULL DEFAULT 0, opponent_power "
                "INTEGER NOT NULL DEFAULT 0, modified TEXT NOT NULL DEFAULT '')",
-               "CREATE INDEX league_battles_player ON league_battles (player_id, league, result)"});
+               "CREATE INDEX league_battles_player ON league_battles (player_id, league, result)",
+               // The history reads the latest of the player's battles; by the index of results it read and sorted every
+               // battle that the player had ever reported, a longer task with each.
+               "CREATE INDEX league_battles_in_order ON league_battles (player_id, league, log_id)"});
 
 LeagueBattles::Reporter& FirstLeagueReporter()
 {
