@@ -11,6 +11,7 @@
 #include "game/battle/calls/ReportCalls.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/core/Settings.h"
+#include "game/core/define/QuestTypes.h"
 #include "game/core/run/Hosting.h"
 #include "game/data/player/DataStore.h"
 #include "game/data/player/equipment/UserWeaponRecipeSack.h"
@@ -29,6 +30,7 @@
 #include "game/data/wire/raid/RaidRankingRecords.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/network/Contact.h"
+#include "game/network/Endpoints.h"
 #include "game/network/HttpManager.h"
 #include "game/network/calls/EventCalls.h"
 #include "game/network/calls/ExpeditionCalls.h"
@@ -40,9 +42,8 @@
 #include "tests/driver/Menus.h"
 #include "tests/driver/Roots.h"
 #include "tests/server/GameServer.h"
-#include "tests/server/state/GameStore.h"
-#include "tests/server/state/Player.h"
 #include "tests/support/game/SamplePlayer.h"
+#include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
 namespace Fuzz {
@@ -279,21 +280,33 @@ struct LobbyCall {
 };
 
 // The lobby's first visit reads the event's first chapter before the lobby shows, which the menu's wait would wait out.
-// The event's state is made by its first fetch; its chapter is then marked read, as a visit before would have left it.
+// The chapter is read on the server as a visit before would have read it: its play received, then reported to its end.
 void ReadFirstChapter(Journey::Driver& driver)
 {
-    Journey::Run(driver, "the raid event", GetRaidEventData(New<UserMultiRaidEvent>()));
-    driver.Server().Change([](VQX::Testing::GameStore& store) {
-        VQX::Testing::Player player(store.GetDatabase(), VQX::Testing::GameServer::FixedPlayerId);
-        JsonValue raid = player.Part("raid").value_or(JsonValue::Object{});
-        JsonValue::Array chapters = raid["story"].Items();
-        if (chapters.empty())
-            return;
-        chapters.front().Set("raid_clear_status", static_cast<int>(GameDefine::EQuestClearStatus::Clear));
-        raid.Set("stories_read", JsonValue::Object{{chapters.front()["raid_quest_master_id"].AsText(), true}});
-        raid.Set("story", std::move(chapters));
-        player.SetPart("raid", raid);
-    });
+    using VQX::Testing::GameServer;
+    const auto event = New<UserMultiRaidEvent>();
+    Journey::Run(driver, "the raid event", GetRaidEventData(event));
+    const std::shared_ptr<UserMultiRaidQuestData> chapter = event->GetFirstStoryData();
+    if (!chapter)
+        return;
+    VQX::Testing::ServerClient reader(driver.Server().ClientSettings(), "first-chapter-reader");
+    reader.UseAccount(std::string(GameServer::AccessToken), std::string(GameServer::SessionKey),
+                      GameServer::FixedPlayerId);
+    const auto readOrFail = [](const VQX::Testing::ServerReply& reply) {
+        if (reply.ReturnStatus() != 0)
+            throw std::logic_error("The raid's first chapter cannot be read: " + reply.json.ToString());
+        return reply;
+    };
+    const VQX::Testing::ServerReply received = readOrFail(
+        reader.Call("POST", Network::HttpDefine::OSTREL_API_CMD_POST_RAID_RECEIVED,
+                    JsonValue::Object{{"raid_event_master_id", event->CurrentEventData()->RaidEventMasterId()},
+                                      {"raid_quest_master_id", chapter->RaidQuestMasterId()}}));
+    using Progress = GameDefine::EQuestProgressStatus;
+    for (const Progress step : {Progress::StartAdvBeforeBtl, Progress::EndQuest}) {
+        readOrFail(reader.Call("PUT", Network::HttpDefine::OSTREL_API_CMD_PUT_RAID_REPORT,
+                               JsonValue::Object{{"user_raid_temporary_id", received.json["user_raid_temporary_id"]},
+                                                 {"raid_status", static_cast<int>(step)}}));
+    }
 }
 
 void OpenLobby(Journey::Driver& driver)

@@ -63,6 +63,14 @@ public:
     const std::string& Token() const { return token; }
     // Sends another's token from now on, as a client that has got hold of it would.
     void UseToken(std::string otherToken) { token = std::move(otherToken); }
+    // Speaks as a login made elsewhere, its token, the key that seals its bodies and its player: the server's fixed
+    // account, say, beside a game that has taken it.
+    void UseAccount(std::string accessToken, std::string sessionKey, std::int64_t player)
+    {
+        token = std::move(accessToken);
+        key = std::move(sessionKey);
+        playerId = player;
+    }
     // Sends this header too from now on, after the usual ones, as a modified client would.
     void AddHeader(std::string name, std::string value) { extraHeaders.push_back({std::move(name), std::move(value)}); }
     // Sends its bodies plain from now on, as the debug build's switch does.
