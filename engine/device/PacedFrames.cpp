@@ -56,10 +56,13 @@ void PacedFrames::AwaitShowing()
     heldVoices.Release();
 }
 
-void PacedFrames::AwaitNextFrame()
+void PacedFrames::AwaitNextFrame(const std::function<void()>& beforeWaiting)
 {
     heldVoices.Release();
-    WaitUntil(pacer.NextFrame(ShownPicture(), Now(), Application::TargetFrameRate()));
+    const Clock::time_point next = pacer.NextFrame(ShownPicture(), Now(), Application::TargetFrameRate());
+    if (beforeWaiting && next > Now())
+        beforeWaiting();
+    WaitUntil(next);
     lastFrameEnd = Clock::now();
 }
 

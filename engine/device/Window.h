@@ -37,6 +37,7 @@ private:
     void ToggleFullScreen();
     void FollowGameRequests();
     void Present();
+    void ShowDrawnPicture();
 
     // The place of the screen's picture in an area of that size.
     static PixelRect FitPicture(glm::ivec2 area);
@@ -46,6 +47,8 @@ private:
 
     SDL_Window* window;
     bool isMinimized = false;
+    // Handed to the device and not yet shown.
+    bool isPictureDrawn = false;
     std::optional<Rect> textEntryArea;
     PacedFrames frames;
 };

@@ -1,4 +1,3 @@
-#include "engine/graphics/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/bench/FrameTimes.h"
@@ -41,13 +40,12 @@ void ViewerPlayingHigh(benchmark::State& state)
     const int lateBefore = player->LatePictures();
 
     Bench::DrawOnce();
-    DrawList list;
     double slowest = 0;
     int overBudget = 0;
     std::vector<double> frames;
     int drawn = 0;
     for (auto _ : state) {
-        const Bench::FrameCost cost = Bench::DrawnFrame(driver, list);
+        const Bench::FrameCost cost = Bench::DrawnFrame(driver);
         const double seconds = cost.inAll;
         drawn += cost.drawn;
         slowest = std::max(slowest, seconds);
