@@ -454,11 +454,10 @@ def upright_lock(mat):
 # Below each bun her side hair falls from behind her ear to her shoulder, flaring out at its end, as on her cards:
 # its breadth round her head and its thickness out from it, which is what shows of it from the front, as full as the
 # cards' side hair (at 2 cm it hung beside her face as a thin tail; reaching her chest, it read as a second pair of
-# tails). Its end rests on the top of her shoulder, flaring out over it, and a little behind its top: 3 cm lower, it
-# lay within the sleeve's top in every pose; 2.5 cm lower and 2.5 cm further forwards, the cheer's raised arm came
-# up through it.
-BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.14, 0.025, 1.345), (0.162, 0.03, 1.305),
-                 (0.182, 0.035, 1.275)]
+# tails). Its end flares out just over the top of her shoulder, a little behind its middle: 3 cm lower, it lay within
+# the sleeve's top in every pose; 4 cm lower and 2.5 cm further forwards, the cheer's raised arm came up through it.
+BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.14, 0.025, 1.35), (0.162, 0.03, 1.315),
+                 (0.182, 0.035, 1.29)]
 BUN_LOCK_RADII = [(0.04, 0.026), (0.056, 0.04), (0.06, 0.046), (0.05, 0.04), (0.006, 0.005)]
 # Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
 # head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed

@@ -1249,7 +1249,6 @@ constexpr HairStillCrossing HairStillCrossingArms[] = {
     {"HAIR_0007", "special_all", 36},
     {"HAIR_0007", "entry", 36},
     {"HAIR_0007", "victory", 64},
-    {"HAIR_0007", "cheer", 6},
     {"HAIR_0008", "idle", 1},
     {"HAIR_0008", "walk", 1},
     {"HAIR_0008", "bad", 1},
