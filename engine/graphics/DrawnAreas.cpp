@@ -1,9 +1,16 @@
 #include "engine/graphics/DrawnAreas.h"
 
 #include "engine/graphics/Material.h"
+#include "engine/graphics/PictureSignature.h"
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -234,6 +241,112 @@ std::vector<PixelRect> WithoutHeld(std::vector<PixelRect> rects)
     return kept;
 }
 
+std::int64_t PixelsOf(const PixelRect& rect)
+{
+    return std::int64_t{rect.width} * rect.height;
+}
+
+PixelRect Around(const PixelRect& first, const PixelRect& second)
+{
+    const int left = std::min(first.x, second.x);
+    const int bottom = std::min(first.y, second.y);
+    const int right = std::max(first.x + first.width, second.x + second.width);
+    const int top = std::max(first.y + first.height, second.y + second.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Whether a batch's pixels depend on more than its triangles and its state: on what lies behind it, or on a picture
+// that places its corners elsewhere.
+bool DrawsFromMoreThanItsTriangles(const DrawList::Batch& batch)
+{
+    if (!batch.state.material)
+        return false;
+    const Shader& shader = batch.state.material->GetShader();
+    return shader.readsBackdrop || !shader.placement.empty();
+}
+
+// The signature of all that a batch's triangles take from it: its state, and what tells the device how to draw it.
+PictureSignature SignatureOfBatch(const DrawList::Batch& batch)
+{
+    PictureSignature signature;
+    AddStateTo(signature, batch.state);
+    signature.Add(batch.hasOpaqueColors);
+    signature.Add(batch.hasOneColor);
+    return signature;
+}
+
+// Which pieces two drawings share, in an order that both keep: each piece of `now` takes the first piece of `before`
+// alike that comes after the one the last taken piece took. Those left over are drawn by one drawing alone.
+struct SharedPieces {
+    std::vector<bool> before;
+    std::vector<bool> now;
+};
+
+SharedPieces ShareInOrder(std::span<const FlatPiece> before, std::span<const FlatPiece> now)
+{
+    std::vector<std::pair<std::uint64_t, std::size_t>> bySignature;
+    bySignature.reserve(before.size());
+    for (std::size_t index = 0; index < before.size(); ++index)
+        bySignature.emplace_back(before[index].signature, index);
+    std::ranges::sort(bySignature);
+    // For the first of each signature's run: the next of the run that may still be taken.
+    std::vector<std::size_t> nextOfRun(bySignature.size());
+    std::iota(nextOfRun.begin(), nextOfRun.end(), std::size_t{0});
+
+    SharedPieces shared{std::vector<bool>(before.size()), std::vector<bool>(now.size())};
+    std::optional<std::size_t> lastTaken;
+    for (std::size_t index = 0; index < now.size(); ++index) {
+        const std::uint64_t signature = now[index].signature;
+        const auto run = std::ranges::lower_bound(bySignature, std::pair(signature, std::size_t{0}));
+        if (run == bySignature.end() || run->first != signature)
+            continue;
+        std::size_t& next = nextOfRun[static_cast<std::size_t>(run - bySignature.begin())];
+        const auto isTaken = [&](std::size_t entry) {
+            return entry < bySignature.size() && bySignature[entry].first == signature;
+        };
+        while (isTaken(next) && lastTaken && bySignature[next].second <= *lastTaken)
+            ++next;
+        if (!isTaken(next))
+            continue;
+        lastTaken = bySignature[next].second;
+        shared.before[*lastTaken] = true;
+        shared.now[index] = true;
+        ++next;
+    }
+    return shared;
+}
+
+// The pair of rectangles whose joining adds the fewest pixels to the cover; overlapping ones first, at once.
+std::pair<std::size_t, std::size_t> CheapestToJoin(const std::vector<PixelRect>& rects)
+{
+    std::pair<std::size_t, std::size_t> cheapest{0, 1};
+    std::int64_t leastAdded = std::numeric_limits<std::int64_t>::max();
+    for (std::size_t first = 0; first < rects.size(); ++first) {
+        for (std::size_t second = first + 1; second < rects.size(); ++second) {
+            if (!rects[first].Intersection(rects[second]).IsEmpty())
+                return {first, second};
+            const std::int64_t added =
+                PixelsOf(Around(rects[first], rects[second])) - PixelsOf(rects[first]) - PixelsOf(rects[second]);
+            if (added < leastAdded) {
+                leastAdded = added;
+                cheapest = {first, second};
+            }
+        }
+    }
+    return cheapest;
+}
+
+bool AnyOverlap(const std::vector<PixelRect>& rects)
+{
+    for (std::size_t first = 0; first < rects.size(); ++first) {
+        for (std::size_t second = first + 1; second < rects.size(); ++second) {
+            if (!rects[first].Intersection(rects[second]).IsEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
 int RoundedLength(int length, int viewLength, int step)
 {
     return std::min((length + step - 1) / step * step, viewLength);
@@ -295,6 +408,106 @@ std::vector<PixelRect> FlatCover(const DrawList& list, int step)
         }
     }
     return DisjointCover(WithoutHeld(std::move(kept)));
+}
+
+void AddStateTo(PictureSignature& signature, const DrawState& state)
+{
+    signature.Add(state.texture ? state.texture->DeviceSurface().ChangeStamp() : 0);
+    if (state.material)
+        state.material->AddTo(signature);
+    signature.Add(state.mipLevel.value_or(0xff));
+    signature.Add(state.repeats);
+    signature.Add(state.clip.value_or(PixelRect{}));
+    signature.Add(state.maskDepth);
+    signature.Add(state.maskRole);
+    signature.Add(state.testsDepth);
+}
+
+std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
+{
+    if (!list.Meshes().empty())
+        return std::nullopt;
+    const PixelRect& view = list.Viewport();
+    const std::span<const DrawList::ClipVertex> vertices = list.Vertices();
+    std::vector<FlatPiece> pieces;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (DrawsFromMoreThanItsTriangles(batch))
+            return std::nullopt;
+        const PictureSignature ofBatch = SignatureOfBatch(batch);
+        const PixelRect within = batch.state.clip.value_or(view).Intersection(view);
+        for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
+             first += VerticesOfATriangle) {
+            const std::span<const DrawList::ClipVertex> corners = vertices.subspan(first, VerticesOfATriangle);
+            ClipSpan span(view);
+            for (const DrawList::ClipVertex& vertex : corners)
+                span.Add(vertex.position);
+            const std::optional<PixelRect> area = span.Pixels();
+            const PixelRect touched = area ? area->Intersection(within) : PixelRect{};
+            if (touched.IsEmpty())
+                continue;
+            PictureSignature signature = ofBatch;
+            signature.AddAll(corners);
+            pieces.push_back({.signature = signature.Value(), .area = touched});
+        }
+    }
+    return pieces;
+}
+
+std::vector<PixelRect> ChangedAreas(std::span<const FlatPiece> before, std::span<const FlatPiece> now,
+                                    const PixelRect& view, int step)
+{
+    const auto isAlike = [](const FlatPiece& first, const FlatPiece& second) {
+        return first.signature == second.signature;
+    };
+    // Most pieces of a frame are the last one's, where they were: only what lies between needs sharing out.
+    const std::size_t shorter = std::min(before.size(), now.size());
+    std::size_t start = 0;
+    while (start < shorter && isAlike(before[start], now[start]))
+        ++start;
+    std::size_t end = 0;
+    while (end < shorter - start && isAlike(before[before.size() - 1 - end], now[now.size() - 1 - end]))
+        ++end;
+    before = before.subspan(start, before.size() - start - end);
+    now = now.subspan(start, now.size() - start - end);
+
+    const SharedPieces shared = ShareInOrder(before, now);
+    std::vector<PixelRect> changed;
+    const auto addUnshared = [&](std::span<const FlatPiece> pieces, const std::vector<bool>& isShared) {
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            if (!isShared[index])
+                changed.push_back(OnCoverGrid(pieces[index].area, view, step));
+        }
+    };
+    addUnshared(before, shared.before);
+    addUnshared(now, shared.now);
+    // On the grid, the layers of a card, or a text's glyphs, often give the same rectangle.
+    const auto place = [](const PixelRect& rect) { return std::tuple(rect.x, rect.y, rect.width, rect.height); };
+    std::ranges::sort(changed, {}, place);
+    const auto repeated = std::ranges::unique(changed);
+    changed.erase(repeated.begin(), repeated.end());
+    return changed;
+}
+
+std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most)
+{
+    // Past this many, the pairs are too many to weigh each time: all of them are joined into one. Those that others
+    // hold are left out first, unless they are too many to look for.
+    constexpr std::size_t MostWeighed = 64;
+    constexpr std::size_t MostSifted = 4 * MostWeighed;
+    if (rects.size() <= MostSifted)
+        rects = WithoutHeld(std::move(rects));
+    if (rects.size() > MostWeighed) {
+        PixelRect around = rects.front();
+        for (const PixelRect& rect : rects)
+            around = Around(around, rect);
+        return {around};
+    }
+    while (rects.size() > 1 && (rects.size() > most || AnyOverlap(rects))) {
+        const auto [first, second] = CheapestToJoin(rects);
+        rects[first] = Around(rects[first], rects[second]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+    return rects;
 }
 
 PixelRect RoundedWithin(const PixelRect& rect, const PixelRect& view, int step)

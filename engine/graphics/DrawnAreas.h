@@ -2,9 +2,14 @@
 
 #include "engine/graphics/DrawList.h"
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
+
+class PictureSignature;
 
 // Rectangles of the list's view that share no pixel and together cover all that its triangles and meshes may cover,
 // each grown by `margin` pixels, out to a grid of a few pixels, and kept within the view. A mesh counts by the box
@@ -18,6 +23,31 @@ std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin);
 // triangle by its box within its clip, out to a grid of `step` pixels: the few places that a picture of them holds
 // anything.
 std::vector<PixelRect> FlatCover(const DrawList& list, int step);
+
+// All that triangles' pixels take from the state that they are drawn in.
+void AddStateTo(PictureSignature& signature, const DrawState& state);
+
+// One flat triangle of a list as drawn: a signature of all that its pixels depend on (its corners, its batch's state
+// and how the device draws that batch), and the pixels that it may touch within its clip.
+struct FlatPiece {
+    std::uint64_t signature = 0;
+    PixelRect area;
+};
+
+// The list's flat triangles that touch its view, in the order in which they are drawn; none for a list whose
+// pixels its triangles alone do not tell: one with meshes, or with a shader that reads what lies behind it or places
+// the corners itself.
+std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list);
+
+// Where two drawings of a view may differ, by their pieces: the pixels of the pieces of each that the other lacks, or
+// draws in another order, as rectangles on a grid of `step` pixels within the view. Elsewhere both draw the same
+// pieces in the same order, so that their pixels are the same.
+std::vector<PixelRect> ChangedAreas(std::span<const FlatPiece> before, std::span<const FlatPiece> now,
+                                    const PixelRect& view, int step);
+
+// Rectangles that share no pixel and hold all of the given ones, at most `most` of them: those whose joining adds
+// the fewest pixels are joined first.
+std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most);
 
 // The rectangle grown, to the right and up where the view leaves room and else to the left and down, to a size that
 // is a multiple of `step` or the view's own, so that pictures of its size can be lent again in later frames.

@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include <ranges>
 
 namespace Engine::Graphics {
 namespace {
@@ -35,13 +37,32 @@ constexpr int PartSizeStep = 64;
 // The cover of a kept layer lies on a grid this coarse: a few large rectangles cost a software device less than
 // many that follow each text and panel closely.
 constexpr int LayerCoverStep = 16;
+// What a frame draws anew of the last one's picture lies on a grid this coarse, in at most so many rectangles: each
+// rectangle costs a draw of every batch that meets it.
+constexpr int ChangeStep = 16;
+constexpr std::size_t MostRedrawnAreas = 8;
+// A frame that changes more of the screen than this share of it draws all of it: the areas' draws of their own would
+// cost more than the little that they leave undrawn.
+constexpr double MostRedrawnShare = 0.75;
+
+// What the screen holds from the last frame that drew every view of it flat: what the views were, and the pieces
+// that each drew (FlatPieces), so that the next frame that draws the same views can draw anew only where they differ.
+struct ShownFrame {
+    std::uint64_t views = 0;
+    std::vector<std::vector<FlatPiece>> pieces;
+    // The screen's change stamp once the frame was drawn: any other drawing into it since makes it stamp anew.
+    std::uint64_t screenStamp = 0;
+};
 
 struct State {
     Asset<RenderTexture> screen;
     // Copies pixels as they are.
     Asset<Material> copy = Material::Create("default", BlendMode::Replace);
-    // Kept for its memory.
+    // Kept for their memory: one list for a camera at a time, one for each view of the screen.
     DrawList list;
+    std::vector<DrawList> screenViews;
+    std::optional<ShownFrame> shown;
+    std::vector<PixelRect> redrawn;
 };
 
 PerRun<State> state;
@@ -87,7 +108,9 @@ void BeginView(const Camera* camera, DrawList& list, std::optional<PixelRect> vi
     }
 }
 
-void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport,
+// Returns whether it had to fill the list again: a texture changed under what it held, as a glyph atlas grows, which
+// also leaves stale any list filled before.
+bool CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> viewport,
                  DrawList::Joining joining = DrawList::Joining::AcrossOthers)
 {
     const auto seen = SeenBy(camera);
@@ -98,8 +121,9 @@ void CollectInto(const Camera* camera, DrawList& list, std::optional<PixelRect> 
                 RunGuarded("drawing", [&] { drawable->Draw(list); });
         }
         if (!list.IsStale())
-            return;
+            return attempt > 0;
     }
+    return true;
 }
 
 // The camera's depth texture, if it has one that fits the target.
@@ -111,18 +135,23 @@ Gl::Surface* DepthSurfaceOf(const Camera& camera, const RenderTexture& target)
     return &depth->DeviceSurface();
 }
 
-// Draws the list that was last collected.
-void DrawCollected(const Camera* camera, const RenderTexture& target)
+std::optional<Color> ClearColorOf(const Camera* camera)
 {
     const bool clears = camera && camera->GetClearMode() == ClearMode::SolidColor;
-    Gl::Device::Get().Submit(target.DeviceSurface(), state->list, camera ? DepthSurfaceOf(*camera, target) : nullptr,
-                             clears ? std::optional(camera->BackgroundColor()) : std::nullopt);
+    return clears ? std::optional(camera->BackgroundColor()) : std::nullopt;
+}
+
+// Draws the list that the camera's view was collected into.
+void DrawCollected(const Camera* camera, const DrawList& list, const RenderTexture& target)
+{
+    Gl::Device::Get().Submit(target.DeviceSurface(), list, camera ? DepthSurfaceOf(*camera, target) : nullptr,
+                             ClearColorOf(camera));
 }
 
 void DrawUnfiltered(const Camera* camera, const RenderTexture& target)
 {
     Collect(camera, state->list);
-    DrawCollected(camera, target);
+    DrawCollected(camera, state->list, target);
 }
 
 // Where a filtered view's picture lies while its filters run: in the camera's area of the target as long as they
@@ -251,7 +280,7 @@ void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFil
                             const RenderTexture& target, int reach)
 {
     CollectInto(&camera, state->list, std::nullopt, DrawList::Joining::WithTheLastOnly);
-    DrawCollected(&camera, target);
+    DrawCollected(&camera, state->list, target);
     const PixelRect view = state->list.Viewport();
     const std::vector<PixelRect> parts = DrawnAreas(state->list, reach);
     for (const Ref<ImageFilter>& filter : chain) {
@@ -304,19 +333,6 @@ bool LeavesMoreThanItsPicture(const Camera& camera)
     return camera.DepthTexture() || HasListeners(camera);
 }
 
-void AddTo(PictureSignature& signature, const DrawState& drawState)
-{
-    signature.Add(drawState.texture ? drawState.texture->DeviceSurface().ChangeStamp() : 0);
-    if (drawState.material)
-        drawState.material->AddTo(signature);
-    signature.Add(drawState.mipLevel.value_or(0xff));
-    signature.Add(drawState.repeats);
-    signature.Add(drawState.clip.value_or(PixelRect{}));
-    signature.Add(drawState.maskDepth);
-    signature.Add(drawState.maskRole);
-    signature.Add(drawState.testsDepth);
-}
-
 // All that the camera's picture in the target depends on, if it draws flat triangles only.
 std::optional<std::uint64_t> SignatureOf(const Camera& camera, const DrawList& list, const RenderTexture& target)
 {
@@ -328,7 +344,7 @@ std::optional<std::uint64_t> SignatureOf(const Camera& camera, const DrawList& l
     signature.Add(camera.BackgroundColor());
     signature.AddAll(list.Vertices());
     for (const DrawList::Batch& batch : list.Batches()) {
-        AddTo(signature, batch.state);
+        AddStateTo(signature, batch.state);
         signature.Add(batch.first);
         signature.Add(batch.count);
         signature.Add(batch.hasOpaqueColors);
@@ -345,17 +361,16 @@ void KeepPicture(Camera::KeptPicture& kept, const RenderTexture& target, const P
 
 // Lays the kept picture down while the camera would draw what it shows. What the camera draws is kept once two
 // frames running drew the same, so that a picture that changes every frame costs no copy.
-void DrawKept(const Camera& camera, const RenderTexture& target)
+void DrawKept(const Camera& camera, const DrawList& list, const RenderTexture& target)
 {
-    Collect(&camera, state->list);
-    const PixelRect area = state->list.Viewport();
+    const PixelRect area = list.Viewport();
     Camera::KeptPicture& kept = camera.Kept();
-    const std::optional<std::uint64_t> signature = SignatureOf(camera, state->list, target);
+    const std::optional<std::uint64_t> signature = SignatureOf(camera, list, target);
     if (signature && kept.picture && *signature == kept.shows) {
         Gl::Device::Get().Copy(kept.picture->DeviceSurface(), WholeOf(*kept.picture), target.DeviceSurface(), area);
         return;
     }
-    DrawCollected(&camera, target);
+    DrawCollected(&camera, list, target);
     if (signature && *signature == kept.lastDrawn) {
         KeepPicture(kept, target, area);
         kept.shows = *signature;
@@ -394,35 +409,43 @@ void LayDown(const Camera::KeptPicture& kept, const RenderTexture& target)
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 
-// Draws the list that was last collected into a clear picture of the target's size, where it lies as it would in the
-// target, and notes where it holds anything.
-void KeepLayer(Camera::KeptPicture& kept, const RenderTexture& target)
+// Draws the list into a clear picture of the target's size, where it lies as it would in the target, and notes where
+// it holds anything.
+void KeepLayer(Camera::KeptPicture& kept, const DrawList& list, const RenderTexture& target)
 {
     if (!kept.picture || kept.picture->Size() != target.Size())
         kept.picture = MakeAsset<RenderTexture>(target.Width(), target.Height());
     Gl::Device::Get().Clear(kept.picture->DeviceSurface(), WholeOf(*kept.picture), Color::Clear());
-    Gl::Device::Get().Submit(kept.picture->DeviceSurface(), state->list);
-    kept.cover = FlatCover(state->list, LayerCoverStep);
+    Gl::Device::Get().Submit(kept.picture->DeviceSurface(), list);
+    kept.cover = FlatCover(list, LayerCoverStep);
 }
 
 // A camera that draws over what lies behind it keeps what it draws as a picture of its own, laid over the target in
 // place of drawing, on the same terms as one that clears: a still interface over a figure that moves is laid down
 // in one draw, where each of its panels, texts and pictures was blended anew.
-void DrawKeptLayer(const Camera& camera, const RenderTexture& target)
+void DrawKeptLayer(const Camera& camera, const DrawList& list, const RenderTexture& target)
 {
-    Collect(&camera, state->list);
     Camera::KeptPicture& kept = camera.Kept();
     const std::optional<std::uint64_t> signature =
-        DrawsAsALayer(state->list) ? SignatureOf(camera, state->list, target) : std::nullopt;
+        DrawsAsALayer(list) ? SignatureOf(camera, list, target) : std::nullopt;
     if (signature && kept.picture && *signature == kept.shows)
         return LayDown(kept, target);
     if (signature && *signature == kept.lastDrawn) {
-        KeepLayer(kept, target);
+        KeepLayer(kept, list, target);
         kept.shows = *signature;
         return LayDown(kept, target);
     }
-    DrawCollected(&camera, target);
+    DrawCollected(&camera, list, target);
     kept.lastDrawn = signature.value_or(0);
+}
+
+// Draws a view without filters from the list that it was collected into.
+void DrawCollectedView(const Camera* camera, const DrawList& list, const RenderTexture& target)
+{
+    if (camera && CanKeepPicture(*camera))
+        return camera->GetClearMode() == ClearMode::SolidColor ? DrawKept(*camera, list, target)
+                                                               : DrawKeptLayer(*camera, list, target);
+    DrawCollected(camera, list, target);
 }
 
 void DrawView(const Camera* camera, const RenderTexture& target)
@@ -434,17 +457,149 @@ void DrawView(const Camera* camera, const RenderTexture& target)
             // would wait for the next read of the target or the frame's end.
             return Gl::Device::Get().HandOver();
         }
-        if (CanKeepPicture(*camera))
-            return camera->GetClearMode() == ClearMode::SolidColor ? DrawKept(*camera, target)
-                                                                   : DrawKeptLayer(*camera, target);
     }
-    DrawUnfiltered(camera, target);
+    Collect(camera, state->list);
+    DrawCollectedView(camera, state->list, target);
 }
 
 bool ClearsWholeScreen(const Camera* camera)
 {
     return !camera->TargetTexture() && camera->GetClearMode() == ClearMode::SolidColor &&
            camera->Viewport() == WholeTexture;
+}
+
+// Whether the camera's picture on the screen is all that comes of its list: no filters, no depth kept, nobody told.
+bool DrawsOnlyItsList(const Camera& camera)
+{
+    return ImageFilter::ChainOf(camera).empty() && !LeavesMoreThanItsPicture(camera);
+}
+
+// The views of the screen, in their order: its cameras', then the overlay (none).
+std::vector<const Camera*> ScreenViews(const std::vector<Camera*>& cameras)
+{
+    std::vector<const Camera*> views;
+    for (const Camera* camera : cameras) {
+        if (!camera->TargetTexture())
+            views.push_back(camera);
+    }
+    views.push_back(nullptr);
+    return views;
+}
+
+// Fills each view's list, each again while a texture changes under those filled before it.
+void CollectScreenViews(const std::vector<const Camera*>& views)
+{
+    state->screenViews.resize(views.size());
+    for (int round = 0; round < MaxCollectAttempts; ++round) {
+        bool isAnyRefilled = false;
+        for (std::size_t index = 0; index < views.size(); ++index)
+            isAnyRefilled |= CollectInto(views[index], state->screenViews[index], std::nullopt);
+        if (!isAnyRefilled)
+            return;
+    }
+}
+
+// All but their lists that the views' pixels depend on: the screen's size, and each view's place and clearing.
+std::uint64_t SignatureOfViews(const std::vector<const Camera*>& views, const RenderTexture& screen)
+{
+    PictureSignature signature;
+    signature.Add(screen.Size());
+    signature.Add(views.size());
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        signature.Add(state->screenViews[index].Viewport());
+        const std::optional<Color> clear = ClearColorOf(views[index]);
+        signature.Add(clear.has_value());
+        signature.Add(clear.value_or(Color::Clear()));
+    }
+    return signature.Value();
+}
+
+std::optional<std::vector<std::vector<FlatPiece>>> PiecesOfScreenViews()
+{
+    std::vector<std::vector<FlatPiece>> pieces;
+    for (const DrawList& list : state->screenViews) {
+        std::optional<std::vector<FlatPiece>> ofView = FlatPieces(list);
+        if (!ofView)
+            return std::nullopt;
+        pieces.push_back(std::move(*ofView));
+    }
+    return pieces;
+}
+
+// Where this frame's views draw what the shown frame does not, if the screen still holds that frame and the change is
+// small enough to be worth drawing apart.
+std::optional<std::vector<PixelRect>>
+ChangedSinceShown(std::uint64_t views, const std::vector<std::vector<FlatPiece>>& pieces, const RenderTexture& screen)
+{
+    const std::optional<ShownFrame>& shown = state->shown;
+    if (!shown || shown->views != views || shown->screenStamp != screen.DeviceSurface().ChangeStamp())
+        return std::nullopt;
+    std::vector<PixelRect> changed;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const std::vector<PixelRect> ofView =
+            ChangedAreas(shown->pieces[index], pieces[index], state->screenViews[index].Viewport(), ChangeStep);
+        changed.insert(changed.end(), ofView.begin(), ofView.end());
+    }
+    std::vector<PixelRect> redrawn = JoinedCover(std::move(changed), MostRedrawnAreas);
+    std::int64_t redrawnPixels = 0;
+    for (const PixelRect& area : redrawn)
+        redrawnPixels += std::int64_t{area.width} * area.height;
+    if (static_cast<double>(redrawnPixels) > MostRedrawnShare * screen.Width() * screen.Height())
+        return std::nullopt;
+    return redrawn;
+}
+
+// What no view clears of the screen starts black.
+void ClearWhereNoViewDoes(const std::vector<const Camera*>& views, std::span<const PixelRect> areas,
+                          const RenderTexture& screen)
+{
+    if (std::ranges::any_of(views, [](const Camera* view) { return view && ClearsWholeScreen(view); }))
+        return;
+    for (const PixelRect& area : areas)
+        Gl::Device::Get().Clear(screen.DeviceSurface(), area, Color::Black());
+}
+
+// Draws the screen's views anew in those areas alone, over the last frame's picture that it holds elsewhere.
+void DrawScreenWithin(const std::vector<const Camera*>& views, const std::vector<PixelRect>& areas,
+                      const RenderTexture& screen)
+{
+    if (areas.empty())
+        return;
+    ClearWhereNoViewDoes(views, areas, screen);
+    for (std::size_t index = 0; index < views.size(); ++index)
+        Gl::Device::Get().SubmitWithin(screen.DeviceSurface(), state->screenViews[index], areas,
+                                       ClearColorOf(views[index]));
+}
+
+void DrawScreenWhole(const std::vector<const Camera*>& views, const RenderTexture& screen)
+{
+    const PixelRect whole = WholeOf(screen);
+    ClearWhereNoViewDoes(views, {&whole, 1}, screen);
+    for (std::size_t index = 0; index < views.size(); ++index)
+        DrawCollectedView(views[index], state->screenViews[index], screen);
+}
+
+// Draws the screen's views, each of which draws only its list: where every one of them is flat and the screen holds
+// the last frame that drew the same views, only the areas where their pieces changed are drawn anew, which gives the
+// pixels that drawing all of it gives. Home's petals fall over a still interface, and its frame drew every pixel of
+// the interface again for their sake.
+void DrawScreenViews(const std::vector<const Camera*>& views, const RenderTexture& screen)
+{
+    CollectScreenViews(views);
+    std::optional<std::vector<std::vector<FlatPiece>>> pieces = PiecesOfScreenViews();
+    if (!pieces) {
+        state->shown.reset();
+        return DrawScreenWhole(views, screen);
+    }
+    const std::uint64_t signature = SignatureOfViews(views, screen);
+    if (auto changed = ChangedSinceShown(signature, *pieces, screen)) {
+        DrawScreenWithin(views, *changed, screen);
+        state->redrawn = std::move(*changed);
+    } else {
+        DrawScreenWhole(views, screen);
+    }
+    state->shown = ShownFrame{
+        .views = signature, .pieces = std::move(*pieces), .screenStamp = screen.DeviceSurface().ChangeStamp()};
 }
 
 } // namespace
@@ -473,6 +628,16 @@ void RenderFrame()
 {
     const std::vector<Camera*> cameras = DrawnCameras();
     const RenderTexture& screen = ScreenTexture();
+    state->redrawn = {WholeOf(screen)};
+    const auto drawsIntoScreen = [](const Camera* camera) { return !camera->TargetTexture(); };
+    if (std::ranges::all_of(cameras | std::views::filter(drawsIntoScreen),
+                            [](const Camera* camera) { return DrawsOnlyItsList(*camera); })) {
+        // The pictures of textures come first, so that the screen's views show them as they are in this frame.
+        for (const Camera* camera : cameras | std::views::filter(std::not_fn(drawsIntoScreen)))
+            RenderCamera(*camera);
+        return DrawScreenViews(ScreenViews(cameras), screen);
+    }
+    state->shown.reset();
     if (std::ranges::none_of(cameras, ClearsWholeScreen))
         Gl::Device::Get().Clear(screen.DeviceSurface(), WholeOf(screen), Color::Black());
     for (const Camera* camera : cameras)
@@ -491,6 +656,11 @@ const RenderTexture& ScreenTexture()
     if (!state->screen || state->screen->Size() != Screen::Size())
         state->screen = MakeAsset<RenderTexture>(Screen::Width(), Screen::Height());
     return *state->screen;
+}
+
+std::vector<PixelRect> RedrawnAreas()
+{
+    return state->redrawn;
 }
 
 Bitmap Capture()

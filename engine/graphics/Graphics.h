@@ -24,6 +24,9 @@ void RenderFrame();
 std::vector<Camera*> DrawnCameras();
 void RenderCamera(const Camera& camera);
 const RenderTexture& ScreenTexture();
+// The areas of the screen that the last frame drew anew, sharing no pixel: all of it where it drew all of it. The
+// screen keeps the last frame's picture, and a frame whose views all draw flat triangles draws only where they changed.
+std::vector<PixelRect> RedrawnAreas();
 
 // Draws a frame and returns its pixels.
 Bitmap Capture();

@@ -16,6 +16,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -519,6 +520,29 @@ bool ShowsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
     return !vertices.empty() && std::ranges::all_of(vertices, isOnItsTexel);
 }
 
+// The pixels that a triangle may touch: those of the box around its corners, or all of the view where one of them
+// lies behind the eye.
+PixelRect PixelsOfTriangle(std::span<const ClipVertex> corners, const PixelRect& viewport)
+{
+    Vector2 low{std::numeric_limits<float>::max()};
+    Vector2 high{std::numeric_limits<float>::lowest()};
+    for (const ClipVertex& vertex : corners) {
+        const std::optional<Vector2> at = InWindow(vertex, viewport);
+        if (!at)
+            return viewport;
+        low = glm::min(low, *at);
+        high = glm::max(high, *at);
+    }
+    // A pixel beyond the view on each side holds all that lies beyond it.
+    const Vector2 least(static_cast<float>(viewport.x - 1), static_cast<float>(viewport.y - 1));
+    const Vector2 most(static_cast<float>(viewport.x + viewport.width + 1),
+                       static_cast<float>(viewport.y + viewport.height + 1));
+    low = glm::floor(glm::clamp(low, least, most));
+    high = glm::ceil(glm::clamp(high, least, most));
+    return PixelRect{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                     static_cast<int>(high.y - low.y)};
+}
+
 void SetBlending(const DrawList::Batch& batch)
 {
     if (IsOpaque(batch) || Replaces(batch))
@@ -596,6 +620,64 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
 
     BindTarget(target, list, depth);
     DrawBound(target, list, covering.value_or(0));
+}
+
+void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const PixelRect> areas,
+                          std::optional<Color> clearColor)
+{
+    const PixelRect& viewport = list.Viewport();
+    const std::optional<std::size_t> covering = CoveringBatch(list);
+    if (clearColor && !covering) {
+        for (const PixelRect& area : areas)
+            Clear(target, area.Intersection(viewport), *clearColor);
+    }
+    if (list.Batches().empty())
+        return;
+
+    BindTarget(target, list, nullptr);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    RestoreFlatVertices();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    DrawBatchesWithin(target, list, covering.value_or(0), areas);
+    RestoreFlatVertices();
+    SetColorWriting(true);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
+                               std::span<const PixelRect> areas)
+{
+    const PixelRect& viewport = list.Viewport();
+    std::vector<PixelRect> triangles;
+    for (std::size_t index = firstFlat; index < list.Batches().size(); ++index) {
+        const DrawList::Batch& batch = list.Batches()[index];
+        if (batch.mesh >= 0)
+            continue;
+        const std::span<const ClipVertex> vertices =
+            list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count));
+        triangles.clear();
+        for (std::size_t first = 0; first + VerticesOfATriangle <= vertices.size(); first += VerticesOfATriangle)
+            triangles.push_back(PixelsOfTriangle(vertices.subspan(first, VerticesOfATriangle), viewport));
+        const PixelRect within = batch.state.clip.value_or(viewport).Intersection(viewport);
+        const Reading reading = ShowsPictureAsItStands(list, batch) ? Reading::AsItStands : Reading::AsDrawn;
+        // Each area takes the run of the batch's triangles from the first that meets it to the last: a software
+        // device shades the corners of every triangle drawn, and the rows of a list meet one area after another.
+        for (const PixelRect& area : areas) {
+            const PixelRect only = within.Intersection(area);
+            const auto meets = [&](const PixelRect& triangle) { return !triangle.Intersection(only).IsEmpty(); };
+            const auto firstMeeting = std::ranges::find_if(triangles, meets);
+            if (only.IsEmpty() || firstMeeting == triangles.end())
+                continue;
+            const auto lastMeeting = std::ranges::find_if(triangles.rbegin(), triangles.rend(), meets).base();
+            const auto triangleCount = static_cast<int>(VerticesOfATriangle);
+            Draw(target, batch, viewport, reading,
+                 DrawnPart{.scissor = only,
+                           .first = batch.first + static_cast<int>(firstMeeting - triangles.begin()) * triangleCount,
+                           .count = static_cast<int>(lastMeeting - firstMeeting) * triangleCount});
+        }
+    }
 }
 
 void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat)
@@ -761,7 +843,8 @@ std::vector<std::string> Device::PropertiesRead(const Shader& shader)
     return properties;
 }
 
-void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading)
+void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading,
+                  const std::optional<DrawnPart>& part)
 {
     const DrawState& state = batch.state;
     const Shader& shader = state.material ? state.material->GetShader() : Shader::Default();
@@ -773,14 +856,14 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     const Program& program = ProgramFor(shader, {.cutsOutShape = CutsOutShape(state, shader), .keywords = keywords});
     program.Use();
     SetUniforms(program, state, isAsItStands);
-    SetScissor(state.clip.value_or(viewport));
+    SetScissor(part ? part->scissor : state.clip.value_or(viewport));
     SetStencil(state);
     SetFlatDepthState(state);
     SetBlending(batch);
     SetColorWriting(state.maskRole == MaskRole::Content);
     if (meshArrayState.isBound)
         RestoreFlatVertices();
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    glDrawArrays(GL_TRIANGLES, part ? part->first : batch.first, part ? part->count : batch.count);
 }
 
 void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)

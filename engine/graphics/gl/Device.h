@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace Engine::Gl {
 
@@ -22,6 +23,10 @@ public:
     // With a clear colour, the view is cleared to it first, unless a picture covers all of it (see CoveringBatch).
     void Submit(Surface& target, const DrawList& list, Surface* depth = nullptr,
                 std::optional<Color> clearColor = std::nullopt);
+    // Draws a list of flat triangles as Submit does, but only into those areas of its view, which share no pixel,
+    // and leaves the rest of the target as it is: each batch is drawn once for each area that its triangles meet.
+    void SubmitWithin(Surface& target, const DrawList& list, std::span<const PixelRect> areas,
+                      std::optional<Color> clearColor);
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of a window of that size, whose rest turns black.
@@ -53,7 +58,17 @@ private:
     void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawNearestFirst(const DrawList& list, MeshPass pass);
-    void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading);
+    // Some of a batch's triangles, within a part of what its clip or the viewport leaves.
+    struct DrawnPart {
+        PixelRect scissor;
+        int first = 0;
+        int count = 0;
+    };
+
+    void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading,
+              const std::optional<DrawnPart>& part = std::nullopt);
+    void DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
+                           std::span<const PixelRect> areas);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
     // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
     void HandOverFirstHalf();

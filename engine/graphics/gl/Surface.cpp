@@ -235,7 +235,9 @@ void Surface::CopyFramebuffer()
 Bitmap Surface::Read(Alpha alpha)
 {
     Bitmap bitmap(width, height);
-    BindForDrawing(false);
+    // Reading leaves the pixels as they are, and so the change stamp too: what keeps the screen's picture between
+    // frames goes on keeping it after a capture.
+    BindForReading();
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     bitmap.FlipVertically();
     if (alpha == Alpha::Kept)

@@ -1,6 +1,7 @@
 #include "engine/graphics/DrawnAreas.h"
 
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -190,6 +191,100 @@ TEST(DrawnAreasTest, RoundingGrowsIntoTheViewAndStopsAtItsSize)
     };
     for (const Case& test : cases)
         EXPECT_EQ(RoundedWithin(test.rect, View, 64), test.rounded) << test.rect.x << " " << test.rect.y;
+}
+
+// A frame's boxes, each a quad of its own colour in the overlay's way: neighbours of one state share a batch.
+std::vector<FlatPiece> PiecesOf(const std::vector<std::pair<Rect, Color32>>& boxes)
+{
+    DrawList list;
+    list.Begin(glm::orthoLH(0.0f, 256.0f, 0.0f, 128.0f, -10.0f, 10.0f), View);
+    for (const auto& [area, color] : boxes) {
+        VertexList quad;
+        AddQuad(quad, area, WholeTexture, color);
+        list.Add(quad, Matrix4(1), {});
+    }
+    return FlatPieces(list).value();
+}
+
+TEST(DrawnAreasTest, TheChangedAreasHoldWhatEitherFrameDrawsAloneOrInAnotherOrder)
+{
+    constexpr Color32 Red{255, 0, 0, 255};
+    constexpr Color32 Clear{0, 0, 0, 128};
+    constexpr int Step = 8;
+    const std::pair<Rect, Color32> background{{0, 0, 256, 128}, Color32::White()};
+    const std::pair<Rect, Color32> left{{16, 16, 16, 16}, Red};
+    const std::pair<Rect, Color32> middle{{112, 48, 24, 24}, Clear};
+    const std::pair<Rect, Color32> right{{200, 80, 16, 16}, Red};
+    const std::pair<Rect, Color32> overMiddle{{120, 56, 24, 24}, Red};
+    const std::pair<Rect, Color32> moved{{40, 16, 16, 16}, Red};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Rect, Color32>> before;
+        std::vector<std::pair<Rect, Color32>> now;
+        // What must be drawn anew, and what must not.
+        std::vector<Rect> changed;
+        std::vector<Rect> kept;
+    };
+    const std::vector<Case> cases = {
+        {"the same", {background, left, middle, right}, {background, left, middle, right}, {}, {{0, 0, 256, 128}}},
+        {"one moved",
+         {background, left, middle, right},
+         {background, moved, middle, right},
+         {left.first, moved.first},
+         {middle.first, right.first}},
+        {"one dropped before others",
+         {background, left, middle, right},
+         {background, middle, right},
+         {left.first},
+         {middle.first, right.first}},
+        {"one added", {background, middle}, {background, middle, right}, {right.first}, {middle.first, left.first}},
+        {"a colour",
+         {background, left, middle},
+         {background, {left.first, Clear}, middle},
+         {left.first},
+         {middle.first}},
+        {"two that overlap drawn the other way round",
+         {background, middle, overMiddle},
+         {background, overMiddle, middle},
+         {{120, 56, 16, 16}},
+         {left.first, right.first}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<int> counts = Coverage(ChangedAreas(PiecesOf(test.before), PiecesOf(test.now), View, Step));
+        for (const Rect& area : test.changed)
+            EXPECT_EQ(Covered(counts, area), area.width * area.height) << test.what;
+        for (const Rect& area : test.kept)
+            EXPECT_EQ(Covered(counts, area), 0) << test.what;
+    }
+}
+
+TEST(DrawnAreasTest, AListWithAShaderThatReadsWhatLiesBehindHasNoPieces)
+{
+    const Asset<Material> material = Material::Create("frosted");
+    ASSERT_TRUE(material->GetShader().readsBackdrop);
+    DrawList list = FlatList();
+    VertexList quad;
+    AddQuad(quad, {0, 0, 16, 16}, WholeTexture, Color32::White());
+    list.Add(quad, Matrix4(1), {.material = &*material});
+    EXPECT_FALSE(FlatPieces(list)) << "what it draws changes with what lies around it";
+}
+
+TEST(DrawnAreasTest, TheJoinedCoverHoldsEveryRectangleInFewRectanglesThatShareNoPixel)
+{
+    const std::vector<PixelRect> rects = {{0, 0, 16, 16},  {8, 8, 16, 16},    {200, 0, 16, 16},
+                                          {0, 96, 16, 16}, {232, 96, 16, 16}, {100, 40, 8, 8}};
+    for (const std::size_t most : {std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
+        const std::vector<PixelRect> joined = JoinedCover(rects, most);
+        EXPECT_LE(joined.size(), most);
+        const std::vector<int> counts = Coverage(joined);
+        EXPECT_TRUE(std::ranges::all_of(counts, [](int count) { return count <= 1; })) << most;
+        for (const PixelRect& rect : rects) {
+            const Rect area(static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+                            static_cast<float>(rect.height));
+            EXPECT_EQ(Covered(counts, area), rect.width * rect.height) << most;
+        }
+    }
+    EXPECT_EQ(JoinedCover(rects, 8).size(), 5u) << "only the two that overlap are joined";
 }
 
 } // namespace

@@ -35,6 +35,14 @@ protected:
         shown->SetTexture(picture);
     }
 
+    // Each frame draws all of the screen, as one with a view of meshes beside does: only there do kept pictures serve,
+    // since a screen of flat views alone is drawn anew only where it changed.
+    void Draw()
+    {
+        Graphics::Blit(nullptr, Graphics::ScreenTexture());
+        CanvasTest::Draw();
+    }
+
     // Draws until the camera has kept what it draws.
     void DrawUntilKept()
     {

@@ -1,0 +1,120 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Mask.h"
+#include "engine/canvas/RawImage.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
+#include "tests/support/CanvasTest.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace Engine::Testing {
+namespace {
+
+// A screen of flat views: a camera's canvas with a backdrop, and the overlay with half-clear panels, a masked pane
+// and a picture drawn into, over which each frame changes a little.
+class RedrawnAreasTest : public CanvasTest {
+protected:
+    RedrawnAreasTest()
+    {
+        camera->SetBackgroundColor(Blue);
+        const Ref<Canvas> stage = AddCanvas(-1);
+        stage->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        stage->SetWorldCamera(camera);
+        backdrop = AddBox(stage, {0, 0, 120, 180}, Color{0.2f, 0.4f, 0.2f});
+        panel = AddBox(canvas, {40, 30, 120, 90}, Color{1, 1, 1, 0.5f});
+        small = AddBox(canvas, {60, 50, 12, 12}, Red);
+        over = AddBox(canvas, {64, 54, 20, 20}, Color{0, 1, 0, 0.5f});
+        const Ref<Image> pane = AddBox(canvas, {200, 100, 60, 60}, Color::White());
+        pane->GetGameObject()->AddComponent<Mask>();
+        inPane = AddBox(pane, {10, 10, 70, 20}, Red);
+        Graphics::Blit(nullptr, *drawnInto);
+        shown = Add<RawImage>(canvas, {260, 20, 40, 40});
+        shown->SetTexture(drawnInto);
+        group = panel->GetGameObject()->AddComponent<CanvasGroup>();
+    }
+
+    // The picture that drawing the whole screen gives: what else draws into the screen makes the next frame do that.
+    Bitmap DrawnWhole()
+    {
+        Graphics::Blit(nullptr, Graphics::ScreenTexture());
+        Step();
+        Bitmap whole = Graphics::Capture();
+        EXPECT_EQ(Graphics::RedrawnAreas(), (std::vector{PixelRect{0, 0, ScreenWidth, ScreenHeight}}));
+        return whole;
+    }
+
+    static std::int64_t PixelsOf(const std::vector<PixelRect>& areas)
+    {
+        std::int64_t pixels = 0;
+        for (const PixelRect& area : areas)
+            pixels += std::int64_t{area.width} * area.height;
+        return pixels;
+    }
+
+    Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    Ref<Image> backdrop;
+    Ref<Image> panel;
+    Ref<Image> small;
+    Ref<Image> over;
+    Ref<Image> inPane;
+    Ref<RawImage> shown;
+    Ref<CanvasGroup> group;
+    Asset<RenderTexture> drawnInto = MakeAsset<RenderTexture>(8, 8);
+};
+
+// Each change is drawn only where it lies, and the picture is the one that drawing all of it gives.
+TEST_F(RedrawnAreasTest, AFrameDrawsAnewOnlyWhereItsViewsChangedToThePixelsOfTheWholeScreen)
+{
+    const Asset<Texture> green = Texture::FromPixels(Bitmap(4, 4, Color32::From(Green)));
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}},
+        {"a place", [&] { small->GetComponent<RectTransform>()->SetOffsets({90, 40}, {102, 52}); }},
+        {"a colour", [&] { small->SetColor(Green); }},
+        {"a group's alpha", [&] { group->SetAlpha(0.25f); }},
+        {"hidden", [&] { over->GetGameObject()->SetActive(false); }},
+        {"shown again", [&] { over->GetGameObject()->SetActive(true); }},
+        {"the order of two that overlap", [&] { over->GetGameObject()->SetSiblingIndex(1); }},
+        {"within a mask", [&] { inPane->GetComponent<RectTransform>()->SetOffsets({-20, 30}, {50, 50}); }},
+        {"a picture drawn into", [&] { Graphics::Blit(&*green, *drawnInto); }},
+        {"the camera's view", [&] { backdrop->SetColor(Red); }},
+    };
+    Draw();
+    for (const Change& change : changes) {
+        Draw();
+        change.make();
+        Draw();
+        const std::vector<PixelRect> redrawn = Graphics::RedrawnAreas();
+        const Bitmap drawnInPart = picture;
+        EXPECT_LT(PixelsOf(redrawn), ScreenWidth * ScreenHeight / 2) << change.what;
+        EXPECT_TRUE(drawnInPart.pixels == DrawnWhole().pixels) << change.what;
+    }
+}
+
+TEST_F(RedrawnAreasTest, AFrameDrawsAllOfTheScreenWhenItsViewsChange)
+{
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the clear colour", [&] { camera->SetBackgroundColor(Green); }},
+        {"the viewport", [&] { camera->SetViewport({0, 0, 0.5f, 1}); }},
+        {"the screen's size", [&] { Screen::SetResolution(ScreenWidth / 2, ScreenHeight / 2, false); }},
+    };
+    for (const Change& change : changes) {
+        Draw();
+        Draw();
+        change.make();
+        Draw();
+        EXPECT_EQ(PixelsOf(Graphics::RedrawnAreas()), std::int64_t{Screen::Width()} * Screen::Height()) << change.what;
+    }
+}
+
+} // namespace
+} // namespace Engine::Testing
