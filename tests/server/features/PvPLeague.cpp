@@ -364,18 +364,16 @@ JsonValue Refresh(CallContext& context)
 SERVER_CALL("POST", "api/v1/pvp/battle_reset/{}", Player, Refresh);
 
 // A side of a logged battle: the rival's party, or the player's defence deck as the player last showed it.
-JsonValue RivalSide(const MasterData& master, const Rivals::Rival& rival, int power)
+// The rival's members as its party has them, without the party's master rows, which a history of twenty rows would
+// make twenty times over.
+JsonValue RivalSide(const Rivals::Rival& rival, int power)
 {
     JsonValue::Array team;
-    const JsonValue party = Rivals::Party(master, rival);
-    for (int member = 1; member <= 4; ++member) {
-        const JsonValue& card = party[fmt::format("user_card_id{:02}", member)];
-        const std::string cardId = card["card_master_id"]["card_master_id"].AsText();
-        if (cardId.empty())
+    for (const Rivals::PartyMember& member : Rivals::PartyMembers(rival)) {
+        if (member.cardId.empty())
             continue;
-        team.push_back(JsonValue::Object{{"is_leader", party[fmt::format("is_leader{:02}", member)].AsInt()},
-                                         {"card_master_id", cardId},
-                                         {"card_level", card["board_level"].AsInt(1)}});
+        team.push_back(JsonValue::Object{
+            {"is_leader", member.isLeader ? 1 : 0}, {"card_master_id", member.cardId}, {"card_level", member.level}});
     }
     return JsonValue::Object{{"user_id", rival.userId},
                              {"user_name", rival.name},
@@ -386,7 +384,8 @@ JsonValue RivalSide(const MasterData& master, const Rivals::Rival& rival, int po
                              {"team_data", std::move(team)}};
 }
 
-JsonValue OwnSide(const CallContext& context, int power)
+// The player's side, which every row shows alike but for its battle's power.
+JsonValue OwnSide(const CallContext& context)
 {
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue());
     const JsonValue display = LoadStanding(context).record["display"];
@@ -398,7 +397,7 @@ JsonValue OwnSide(const CallContext& context, int power)
     return JsonValue::Object{{"user_id", context.Caller().Id()},
                              {"user_name", mixed["user_name"].AsText()},
                              {"user_rank", mixed["rank"].AsInt(1)},
-                             {"matching_base_combat_power", power},
+                             {"matching_base_combat_power", 0},
                              {"title_master_id01", mixed["title_master_id01"].AsText()},
                              {"title_master_id02", mixed["title_master_id02"].AsText()},
                              {"team_data", std::move(team)}};
@@ -411,16 +410,18 @@ JsonValue History(CallContext& context)
         "SELECT opponent_id, result, my_power, opponent_power, modified FROM (SELECT * FROM league_battles WHERE "
         "player_id = ?1 AND league = ?2 AND result <> 0 ORDER BY log_id DESC LIMIT ?3) ORDER BY log_id");
     rows.BindAll(context.Caller().Id(), static_cast<int>(LeagueBattles::League::Second), HistoryLength);
+    const JsonValue own = OwnSide(context);
     JsonValue::Array attacks;
     while (rows.Step()) {
         const Rivals::Rival* rival = Rivals::Find(rows.Int(0));
         if (!rival)
             continue;
-        attacks.push_back(
-            JsonValue::Object{{"battle_result_status", rows.Int(1)},
-                              {"modified", rows.Text(4)},
-                              {"my_user", OwnSide(context, static_cast<int>(rows.Int(2)))},
-                              {"target_user", RivalSide(context.Master(), *rival, static_cast<int>(rows.Int(3)))}});
+        JsonValue mine = own;
+        mine.Set("matching_base_combat_power", static_cast<int>(rows.Int(2)));
+        attacks.push_back(JsonValue::Object{{"battle_result_status", rows.Int(1)},
+                                            {"modified", rows.Text(4)},
+                                            {"my_user", std::move(mine)},
+                                            {"target_user", RivalSide(*rival, static_cast<int>(rows.Int(3)))}});
     }
     return JsonValue::Object{
         {"pvp_battle_history", JsonValue::Object{{"battle_attack_result_list", std::move(attacks)},

@@ -148,7 +148,18 @@ TEST_F(PvPLeagueTest, AReportedBattleCountsOnceAndShowsInTheHistoryAndTheRanking
     ASSERT_EQ(history["battle_attack_result_list"].Items().size(), 1u);
     EXPECT_EQ(history["battle_attack_result_list"][0]["battle_result_status"].AsInt(), 1);
     EXPECT_EQ(history["battle_attack_result_list"][0]["target_user"]["user_name"].AsText(), rival);
-    EXPECT_FALSE(history["battle_attack_result_list"][0]["target_user"]["team_data"].Items().empty());
+    // The rival's side shows the members of the party that the start sent.
+    const JsonValue& opponent = start.json["pvp_battle"]["opponent_battle_data"]["user_battle_data"];
+    JsonValue::Array team;
+    for (int member = 1; member <= 4; ++member) {
+        const JsonValue& card = opponent[fmt::format("user_card_id{:02}", member)];
+        if (card["card_master_id"].IsObject())
+            team.push_back(JsonValue::Object{{"is_leader", opponent[fmt::format("is_leader{:02}", member)].AsInt()},
+                                             {"card_master_id", card["card_master_id"]["card_master_id"]},
+                                             {"card_level", card["board_level"]}});
+    }
+    EXPECT_FALSE(team.empty());
+    EXPECT_EQ(history["battle_attack_result_list"][0]["target_user"]["team_data"], JsonValue(team));
     EXPECT_EQ(history["battle_attack_result_list"][0]["target_user"]["matching_base_combat_power"].AsInt(), 4000)
         << "the power that the start told, as the offer showed it";
 

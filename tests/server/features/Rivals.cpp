@@ -200,28 +200,41 @@ JsonValue MixedData(const MasterData& master, const Rival& rival)
                              {"title_equiped_list", std::move(titles)}};
 }
 
+std::vector<PartyMember> PartyMembers(const Rival& rival)
+{
+    const int filled = rival.place >= FirstShortParty ? Members - 1 : Members;
+    std::vector<PartyMember> members(Members);
+    for (int member = 0; member < Members; ++member) {
+        PartyMember& place = members[static_cast<std::size_t>(member)];
+        // The leader and the next stand in front; an odd rival sends its second to the back.
+        place.isBack = member >= 2 || (member == 1 && rival.place % 2 == 1);
+        if (member >= filled)
+            continue;
+        place.isLeader = member == 0;
+        place.cardId = member == 0 ? rival.leaderCard : CardId(rival.place + member * 2, rival.place + member);
+        place.level = std::max(1, rival.leaderLevel - member * 3);
+    }
+    return members;
+}
+
 JsonValue Party(const MasterData& master, const Rival& rival)
 {
     // Owned ids are the rival's id and a number, so that no two things of anyone share one.
     const auto owned = [&rival](int number) { return static_cast<int>(rival.userId % 100000) * 100 + number; };
     JsonValue party = JsonValue::Object{{"user_organization_preset_id", 1}, {"user_id", rival.userId}};
-    const int members = rival.place >= FirstShortParty ? Members - 1 : Members;
+    const std::vector<PartyMember> members = PartyMembers(rival);
     for (int member = 0; member < Members; ++member) {
+        const PartyMember& place = members[static_cast<std::size_t>(member)];
         const std::string number = fmt::format("{:02}", member + 1);
-        const bool filled = member < members;
-        // The leader and the next stand in front; an odd rival sends its second to the back.
-        const bool isBack = member >= 2 || (member == 1 && rival.place % 2 == 1);
-        party.Set("is_leader" + number, filled && member == 0 ? 1 : 0);
-        party.Set("place" + number, isBack ? 1 : 0);
-        if (!filled) {
+        party.Set("is_leader" + number, place.isLeader ? 1 : 0);
+        party.Set("place" + number, place.isBack ? 1 : 0);
+        if (place.cardId.empty()) {
             for (const char* key : {"user_card_id", "user_weapon_id", "user_amulet_id", "append01_user_card_id"})
                 party.Set(key + number, EmptyOwned(key));
             continue;
         }
-        const std::string card =
-            member == 0 ? rival.leaderCard : CardId(rival.place + member * 2, rival.place + member);
         party.Set("user_card_id" + number,
-                  OwnedCard(master, rival, owned(member + 1), card, rival.leaderLevel - member * 3, true));
+                  OwnedCard(master, rival, owned(member + 1), place.cardId, place.level, true));
         party.Set("user_weapon_id" + number, OwnedSword(master, rival, owned(10 + member), rival.place + member));
         party.Set("user_amulet_id" + number, member < 3
                                                  ? OwnedAmulet(master, rival, owned(20 + member), rival.place + member)

@@ -35,6 +35,17 @@ const std::vector<Rival>& All();
 // The one with this id; null for any other.
 const Rival* Find(std::int64_t userId);
 
+// One of the four places of the rival's party: its card (none for an empty place) at its level, and whether it leads
+// or stands at the back.
+struct PartyMember {
+    std::string cardId;
+    int level = 0;
+    bool isLeader = false;
+    bool isBack = false;
+};
+// The party's places in order, as `Party` fills them; the weakest rivals leave the last one empty.
+std::vector<PartyMember> PartyMembers(const Rival& rival);
+
 // The public summary that replies carry (`user_mixed_data`): id, name, rank, comment and titles.
 Engine::JsonValue MixedData(const MasterData& master, const Rival& rival);
 
