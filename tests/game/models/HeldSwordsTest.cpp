@@ -12,6 +12,7 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/meshes/Bounds.h"
 #include "engine/meshes/Mesh.h"
 #include "engine/meshes/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -1100,21 +1101,11 @@ bool TrianglesCross(const Triangle3& one, const Triangle3& other)
     return false;
 }
 
-struct Bounds {
-    Vector3 lowest{1e9f};
-    Vector3 highest{-1e9f};
-
-    static Bounds Of(const Triangle3& triangle)
-    {
-        return {glm::min(triangle[0], glm::min(triangle[1], triangle[2])),
-                glm::max(triangle[0], glm::max(triangle[1], triangle[2]))};
-    }
-
-    bool Meets(const Bounds& other) const
-    {
-        return !glm::any(glm::lessThan(highest, other.lowest)) && !glm::any(glm::greaterThan(lowest, other.highest));
-    }
-};
+Bounds BoundsOf(const Triangle3& triangle)
+{
+    return Bounds::FromCorners(glm::min(triangle[0], glm::min(triangle[1], triangle[2])),
+                               glm::max(triangle[0], glm::max(triangle[1], triangle[2])));
+}
 
 // Triangles sorted into the cells of a grid that their bounds touch.
 class TriangleGrid {
@@ -1123,9 +1114,10 @@ public:
     {
         bounds.reserve(this->triangles.size());
         for (std::size_t index = 0; index < this->triangles.size(); ++index) {
-            const Bounds& bounds = this->bounds.emplace_back(Bounds::Of(this->triangles[index]));
-            all.lowest = glm::min(all.lowest, bounds.lowest);
-            all.highest = glm::max(all.highest, bounds.highest);
+            const Bounds& bounds = this->bounds.emplace_back(BoundsOf(this->triangles[index]));
+            if (index == 0)
+                all = bounds;
+            all.Encapsulate(bounds);
             ForEachCell(bounds, [&](std::int64_t cell) { cells.emplace_back(cell, index); });
         }
         std::ranges::sort(cells);
@@ -1133,15 +1125,15 @@ public:
 
     bool AnyCrosses(const Triangle3& triangle) const
     {
-        const Bounds around = Bounds::Of(triangle);
+        const Bounds around = BoundsOf(triangle);
         // Most of the hair lies nowhere near an arm.
-        if (!around.Meets(all))
+        if (triangles.empty() || !around.Intersects(all))
             return false;
         bool crosses = false;
         ForEachCell(around, [&](std::int64_t cell) {
             const auto from = std::ranges::lower_bound(cells, std::pair(cell, std::size_t{0}));
             for (auto at = from; !crosses && at != cells.end() && at->first == cell; ++at)
-                crosses = around.Meets(bounds[at->second]) && TrianglesCross(triangle, triangles[at->second]);
+                crosses = around.Intersects(bounds[at->second]) && TrianglesCross(triangle, triangles[at->second]);
         });
         return crosses;
     }
@@ -1150,8 +1142,8 @@ private:
     template <class Visit>
     static void ForEachCell(const Bounds& bounds, Visit visit)
     {
-        const glm::ivec3 from(glm::floor(bounds.lowest / GridCell));
-        const glm::ivec3 to(glm::floor(bounds.highest / GridCell));
+        const glm::ivec3 from(glm::floor(bounds.Min() / GridCell));
+        const glm::ivec3 to(glm::floor(bounds.Max() / GridCell));
         for (int x = from.x; x <= to.x; ++x) {
             for (int y = from.y; y <= to.y; ++y) {
                 for (int z = from.z; z <= to.z; ++z)
