@@ -1177,8 +1177,8 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 
 // Where her hair still goes through an arm (her hair's id and a clip), and the most of its triangles that it may
 // there, over both dresses and either arm: the battle's large moves (the cut, the entry, the specials and the victory
-// raise the sword arm through the hair beside her head and behind her shoulder; the recoil and the fall throw the
-// arms back through long hair), and what hangs by her arms in calmer clips. With the springs at rest; in the game
+// raise the sword arm through the hair beside her head and behind her shoulder; the recoil and the fall throw her
+// back against twin tails and waves), and what hangs by her arms in calmer clips. With the springs at rest; in the game
 // they know only her head, chest and thighs. A place comes off the list once its hair is mended: the test fails where
 // a listed place crosses no more, as where one crosses further or a new one crosses at all.
 struct HairStillCrossing {
@@ -1187,16 +1187,12 @@ struct HairStillCrossing {
     int most;
 };
 constexpr HairStillCrossing HairStillCrossingArms[] = {
-    {"HAIR_0001", "damage", 82},
-    {"HAIR_0001", "death", 58},
     {"HAIR_0001", "attack", 20},
     {"HAIR_0001", "special_single", 21},
     {"HAIR_0001", "special_all", 15},
     {"HAIR_0001", "entry", 14},
     {"HAIR_0001", "victory", 45},
     {"HAIR_0002", "idle", 4},
-    {"HAIR_0002", "damage", 62},
-    {"HAIR_0002", "death", 59},
     {"HAIR_0002", "attack", 23},
     {"HAIR_0002", "special_single", 19},
     {"HAIR_0002", "special_all", 14},
@@ -1219,9 +1215,9 @@ constexpr HairStillCrossing HairStillCrossingArms[] = {
     {"HAIR_0004", "victory", 188},
     {"HAIR_0005", "idle", 8},
     {"HAIR_0005", "walk", 9},
-    {"HAIR_0005", "damage", 102},
+    {"HAIR_0005", "damage", 19},
     {"HAIR_0005", "dodge", 8},
-    {"HAIR_0005", "death", 97},
+    {"HAIR_0005", "death", 20},
     {"HAIR_0005", "step_f", 8},
     {"HAIR_0005", "step_b", 8},
     {"HAIR_0005", "attack", 60},
