@@ -32,10 +32,11 @@ def key_pose(armature, frame, pose, location=None):
 
 
 # How far the drapes follow an arm's swing forwards (rig.DRAPES), in degrees: fully up to where the arm points
-# level before her, less and less as it rises higher, and not at all once it points up, where hair before it falls
-# clear below it. An arm swung back or out to her side leaves them hanging.
-DRAPE_FULLY_TO = 80.0
-DRAPE_NONE_FROM = 150.0
+# nearly level before her, less and less as it rises higher, and not at all once it points well above level, where
+# hair before it falls clear below it. An arm swung back or out to her side leaves them hanging. Followed on to
+# 150 degrees, the braid rode up with the sword arm as it rose for a cut, into the raised arm's sleeve.
+DRAPE_FULLY_TO = 75.0
+DRAPE_NONE_FROM = 120.0
 # The share of the forearm's swing that the lower drape follows, and never less than the upper arm's: the idle's
 # sword hand rests before her, its forearm 65 degrees forwards, and hair that followed it wholly pointed at the
 # camera and showed from the front cut short at her chest.
@@ -67,27 +68,60 @@ def followed(swing):
     return DRAPE_FULLY_TO * max(0.0, (DRAPE_NONE_FROM - swing) / (DRAPE_NONE_FROM - DRAPE_FULLY_TO))
 
 
+def drapes_of_arm(bones, side, arm_turn, forearm_turn):
+    """The turns of the drapes on `side` for the arm turned so, from the rest's axes: each swings forwards by as much
+    as the upper arm, or the forearm below it, has swung forwards from where it points at rest (see
+    DRAPE_FULLY_TO)."""
+    upper, lower = rig.DRAPES[side]
+    arm, forearm = f"j_arm_{side}", f"j_forearm_{side}"
+    arm_rest = bones[forearm].bone.head_local - bones[arm].bone.head_local
+    forearm_rest = bones[f"j_hand_{side}"].bone.head_local - bones[forearm].bone.head_local
+    upper_swing = followed(forwards_swing(arm_turn @ arm_rest)) - followed(forwards_swing(arm_rest))
+    lower_swing = (followed(forwards_swing(arm_turn @ forearm_turn @ forearm_rest))
+                   - followed(forwards_swing(forearm_rest)))
+    upper_swing = DRAPE_ARM_SHARE * max(0.0, upper_swing)
+    lower_swing = max(upper_swing, DRAPE_FOREARM_SHARE * lower_swing)
+    # A swing forwards is a turn the other way about her left.
+    return {upper: (-upper_swing, 0, 0), lower: (-(lower_swing - upper_swing), 0, 0)}
+
+
 def drape_pose(armature, pose):
-    """The drapes' turns for the arms that the pose turns: each swings forwards by as much as the upper arm, or the
-    forearm below it, has swung forwards from where it points at rest (see DRAPE_FULLY_TO)."""
+    """The drapes' turns for the arms that the pose turns (drapes_of_arm)."""
     bones = armature.pose.bones
     result = {}
     for side, (upper, lower) in rig.DRAPES.items():
         arm, forearm = f"j_arm_{side}", f"j_forearm_{side}"
-        if upper not in bones or (arm not in pose and forearm not in pose):
-            continue
-        arm_rest = bones[forearm].bone.head_local - bones[arm].bone.head_local
-        forearm_rest = bones[f"j_hand_{side}"].bone.head_local - bones[forearm].bone.head_local
-        arm_turn = turn_of(pose.get(arm, (0, 0, 0)))
-        upper_swing = followed(forwards_swing(arm_turn @ arm_rest)) - followed(forwards_swing(arm_rest))
-        lower_swing = (followed(forwards_swing(arm_turn @ turn_of(pose.get(forearm, (0, 0, 0))) @ forearm_rest))
-                       - followed(forwards_swing(forearm_rest)))
-        upper_swing = DRAPE_ARM_SHARE * max(0.0, upper_swing)
-        lower_swing = max(upper_swing, DRAPE_FOREARM_SHARE * lower_swing)
-        # A swing forwards is a turn the other way about her left.
-        result[upper] = (-upper_swing, 0, 0)
-        result[lower] = (-(lower_swing - upper_swing), 0, 0)
+        if upper in bones and (arm in pose or forearm in pose):
+            result.update(drapes_of_arm(bones, side, turn_of(pose.get(arm, (0, 0, 0))),
+                                        turn_of(pose.get(forearm, (0, 0, 0)))))
     return result
+
+
+def turn_now(bone):
+    """The turn that the clip gives the joint at the scene's frame, in the rest's axes as a pose gives it."""
+    rest = bone.bone.matrix_local.to_quaternion()
+    return (rest @ bone.rotation_quaternion.normalized() @ rest.inverted()).to_matrix()
+
+
+def follow_the_arms(armature, action, frames):
+    """Keys the drapes at every frame from the arms as the clip turns them there. Keyed only with the clip's own
+    keys, a drape went straight from one key's swing to the next while the arm swept up through level and back
+    down between them, so that the hair riding it hung in the arm's path."""
+    bones = armature.pose.bones
+    keyed = {curve.data_path.split('"')[1] for curve in action.fcurves if curve.data_path.startswith("pose.bones")}
+    sides = [side for side, drapes in rig.DRAPES.items() if drapes[0] in keyed]
+    scene = bpy.context.scene
+    turns = {}
+    for frame in range(frames + 1):
+        scene.frame_set(frame)
+        for side in sides:
+            turns[frame, side] = drapes_of_arm(bones, side, turn_now(bones[f"j_arm_{side}"]),
+                                               turn_now(bones[f"j_forearm_{side}"]))
+    for (frame, side), drapes in turns.items():
+        for name, degrees in drapes.items():
+            bone = bones[name]
+            bone.rotation_quaternion = local_rotation(bone, degrees)
+            bone.keyframe_insert("rotation_quaternion", frame=frame)
 
 
 def merge(*poses):
@@ -129,6 +163,7 @@ def action(armature, name, frames, loop):
     result = bpy.data.actions.new(name)
     armature.animation_data.action = result
     yield result
+    follow_the_arms(armature, result, frames)
     result.frame_range = (0, frames)
     track = armature.animation_data.nla_tracks.new()
     track.name = name
@@ -248,18 +283,34 @@ ATTACK = [
 ]
 
 
+# The sword arm raised for a cut, its elbow well out from her head and the fist high beside it: with the upper arm
+# 27 degrees from upright beside her head, its sleeve lay through the hair that hangs by her neck and on her
+# shoulder all through the raise. And where her cut ends, low on her left.
+RAISED_SWORD_ARM = (-150, 10, 40)
+RAISED_SWORD_FOREARM = (-30, -50, 0)
+CUT_END_ARM = (-10, 10, 80)
+CUT_END_FOREARM = (-20, 0, 0)
+
+
+def towards(start, end, k):
+    """The turns a share `k` of the way from `start` to `end`."""
+    return tuple(a + (b - a) * k for a, b in zip(start, end))
+
+
 def attack_pose(phase):
     """0 is the ready stance of idle, 0.5 the sword raised high behind, 1 the cut ended low on her left."""
     ready = idle_pose(0)
     if phase <= 0.5:
         k = phase / 0.5
-        raised = {"j_arm_R": (-150 * k, 40 * k, 30 * k), "j_forearm_R": (-50 * k, 0, 0), "j_hand_R": (-30 * k, 0, 0),
+        raised = {"j_arm_R": towards((0, 0, 0), RAISED_SWORD_ARM, k),
+                  "j_forearm_R": towards((0, 0, 0), RAISED_SWORD_FOREARM, k), "j_hand_R": (-30 * k, 0, 0),
                   "j_arm_L": (-90 * k, 10 * k, 30 * k), "j_forearm_L": (-40 * k, 0, 0),
                   "j_spine": (-6 * k, 0, -14 * k), "j_chest": (-4 * k, 0, -10 * k), "j_head": (0, 0, 14 * k),
                   "j_ponytail1": (-10 * k, 0, 0)}
         return merge(ready, raised)
     k = (phase - 0.5) / 0.5
-    swing = {"j_arm_R": (-150 + 140 * k, 40 - 30 * k, 30 + 50 * k), "j_forearm_R": (-50 + 30 * k, 0, 0),
+    swing = {"j_arm_R": towards(RAISED_SWORD_ARM, CUT_END_ARM, k),
+             "j_forearm_R": towards(RAISED_SWORD_FOREARM, CUT_END_FOREARM, k),
              "j_hand_R": (-30 + 40 * k, 0, 0), "j_arm_L": (-90 + 40 * k, 10, 30 - 20 * k), "j_forearm_L": (-40, 0, 0),
              "j_spine": (-6 + 18 * k, 0, -14 + 34 * k), "j_chest": (-4 + 10 * k, 0, -10 + 20 * k),
              "j_head": (-6 * k, 0, 14 - 24 * k), "j_ponytail1": (-10 + 30 * k, 0, 10 * k),

@@ -134,6 +134,9 @@ def make_victory(armature):
         (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
+        # Halfway down her cut: turned straight from the raised blade to the cut's end, the sword arm came down close
+        # before her face, through the locks beside it.
+        (41, merge(attack_pose(0.75), spin(360)), (0, 0, 0.005)),
         (46, merge(attack_pose(1.0), spin(360)), (0, 0, 0)),
         (53, merge(proud, SWEEP_CLEAR, spin(360)), (0, 0, -0.01)),
         (60, merge(proud, spin(360)), (0, 0, 0)),
