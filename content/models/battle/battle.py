@@ -102,12 +102,16 @@ def make_special_all(armature):
     ])
 
 
+# The entry's kneel lays the shin of the knee on the ground along the ground behind her: held raised behind her, the
+# festival kimono's skirt lifted off it and showed its inside.
+REAR_LEG_KNEELING = {"j_upleg_R": (0, 0, 0), "j_leg_R": (95, 0, 0), "j_foot_R": (30, 0, 0)}
+
+
 def make_entry(armature):
     """A warden's entry: down on one knee with her head bowed, she rises, raises her blade high and settles into the
     battle's stance."""
     kneel = merge(idle_pose(0), {"j_upleg_L": (-85, 0, 0), "j_leg_L": (95, 0, 0), "j_foot_L": (-10, 0, 0),
-                                 "j_upleg_R": (-10, 0, 0), "j_leg_R": (120, 0, 0), "j_foot_R": (40, 0, 0),
-                                 "j_spine": (20, 0, 0), "j_head": (25, 0, 0)})
+                                 "j_spine": (20, 0, 0), "j_head": (25, 0, 0)}, REAR_LEG_KNEELING)
     key_clip(armature, "entry", [
         (0, kneel, (0, 0.1, -0.42)),
         (12, kneel, (0, 0.1, -0.42)),

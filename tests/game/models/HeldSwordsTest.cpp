@@ -872,9 +872,9 @@ float FurthestOut(const ClothReach& skirt, const ArmedPose& pose, const std::str
 
 // Where a crouch or a kneel still takes the kimono's cloth into her leg (a clip and a leg), and how far at most over
 // every warden: the death's kneel and fall, at the knees and the shins that it lays back under her, and the entry's
-// kneel, whose raised knee and knee on the ground bend the skirt round them further than its weights follow. A place
-// comes off the list once it is clear: the test fails where a listed place is clear, as where one cuts further or a
-// new one cuts at all.
+// kneel, whose raised knee, and the knee on the ground a little, bend the skirt round them further than its weights
+// follow. A place comes off the list once it is clear: the test fails where a listed place is clear, as where one
+// cuts further or a new one cuts at all.
 struct KimonoStillCutting {
     const char* clip;
     const char* side;
@@ -884,7 +884,7 @@ constexpr KimonoStillCutting KimonoStillCuttingLegs[] = {
     {"death", "L", 0.035f},
     {"death", "R", 0.022f},
     {"entry", "L", 0.051f},
-    {"entry", "R", 0.046f},
+    {"entry", "R", 0.018f},
 };
 
 float KimonoStillCuttingAt(const std::string& clip, const std::string& side)
