@@ -58,17 +58,4 @@ Task WaitForAnimatorPlay(Ref<Animator> animator, AnimatorName state);
 // Sets the trigger of the state's name first.
 Task TriggerAndWait(Ref<Animator> animator, AnimatorName state);
 
-// Whether the entrance's clip starts the layer's own group out of sight, as the theme's entrances do. Only such a
-// layer may be hidden ahead of its entrance: the entrance itself brings it back, whatever it was held at.
-bool EntranceStartsOutOfSight(const Ref<Animator>& layer, const AnimatorName& entrance);
-// Hides the layer where its entrance starts out of sight; leaves it as it is anywhere else.
-void HoldOutOfSightFor(const Ref<Animator>& layer, const AnimatorName& entrance);
-// The same for a menu screen's main panel and button set, for a screen that is seen before `PlayTopIn` runs.
-void HoldTopOutOfSight(const Ref<Animator>& mainPanel, const Ref<Animator>& buttonSet);
-
-// Brings a menu screen's main panel and its button set in, and waits until the buttons have come to rest.
-Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
-// Sends them out again, and waits until both have played their way out.
-Task PlayTopOut(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
-
 } // namespace VQX

@@ -3,11 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Outcome.h"
 #include "game/core/define/Display.h"
-#include "game/menus/events/EventWindowOpening.h"
 #include "game/menus/events/questEventMenuController.h"
 #include "game/menus/events/questEventQuestDetail.h"
 #include "game/menus/events/questEventQuestInfo.h"
 #include "game/menus/events/questEventRewardWindow.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
@@ -30,7 +30,7 @@ void questEvent::OnCreate()
     qInfo = questInfoObj->AddComponent<questEventQuestInfo>();
     qDetail = questDetailObj->AddComponent<questEventQuestDetail>();
     top_Anim = rootObj->Find<Animator>("anim_main");
-    EventWindowOpening::Play(top_Anim, EventWindowOpening::Hidden);
+    Entrance::Hold(top_Anim, Entrance::WindowOpening);
 }
 
 Task questEvent::StartUp(SceneArgs arguments)
@@ -55,7 +55,7 @@ Task questEvent::StartUp(SceneArgs arguments)
     }
     co_await qInfo->set(this);
     qDetail->set(this);
-    EventWindowOpening::Play(top_Anim, EventWindowOpening::In);
+    Entrance::Play(top_Anim, Entrance::WindowOpening);
     qCon->sceneChangeComp();
 }
 

@@ -5,9 +5,9 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserUnitCardData.h"
-#include "game/menus/events/EventWindowOpening.h"
 #include "game/menus/events/questEventMenuController.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/scroll/ExtScrollRect.h"
@@ -25,6 +25,7 @@ namespace {
 
 using RankingEntry = questEventConnection::ResponseUserRankingData;
 
+constexpr const char* MainPath = "anchor_main/anim_Main";
 constexpr const char* RankingPath = "anchor_main/anim_Main/Asset_Ranking/";
 constexpr const char* SnapshotFormat = "yyyy/MM/dd H:mm";
 
@@ -74,7 +75,7 @@ void questEventRankingData::OnCreate()
     maxPageText->SetBodyText({});
     ranking->Find<TextController>("Asset_UserData/Text_Num")->SetText({});
     ranking->Find<TextController>("Asset_UserData/Text_Time")->SetText({});
-    EventWindowOpening::Play(Find<Animator>("anchor_main/anim_Main"), EventWindowOpening::Hidden);
+    Entrance::Hold(Find<Animator>(MainPath), Entrance::WindowOpening);
 }
 
 Task questEventRankingData::StartUp(SceneArgs arguments)
@@ -99,7 +100,7 @@ Task questEventRankingData::StartUp(SceneArgs arguments)
     BindButtons();
     ShowOwnRank();
     changeTab(rankTab::topFifth);
-    EventWindowOpening::Play(Find<Animator>("anchor_main/anim_Main"), EventWindowOpening::In);
+    Entrance::Play(Find<Animator>(MainPath), Entrance::WindowOpening);
     qCon->sceneChangeComp();
 }
 

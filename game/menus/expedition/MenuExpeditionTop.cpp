@@ -19,9 +19,9 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
-#include "game/ui/menu/PageEntrance.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
 #include "game/ui/menu/dialogs/rewards/SysCmnItemListWithCommentDialogWindow.h"
 #include "game/ui/menu/windows/WindowLoader.h"
@@ -407,7 +407,7 @@ Task MenuExpeditionTop::CleanUp(SceneArgs arguments)
 // The page has no entrance of its own: filled under the menu's cover, it is seen as the screen fades in.
 Task MenuExpeditionTop::OpenAnimation()
 {
-    PageEntrance::Show(Ref<MenuScene>(this));
+    Entrance::ShowPage(Ref<MenuScene>(this));
     co_await MenuTitleAnimation::inAnim(top_GO);
     co_await MenuScene::OpenAnimation();
 }

@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "game/core/util/AnimatorWaits.h"
 #include "game/data/player/UserData.h"
 #include "game/menus/missions/MissionListSettings.h"
 #include "game/menus/missions/UIItem.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -102,7 +102,7 @@ Task MenuMissionList::CleanUp(SceneArgs arguments)
 Task MenuMissionList::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
-    co_await PlayTopIn(top_Animator, topBtn_Animator);
+    co_await Entrance::PlayTopIn(top_Animator, topBtn_Animator);
 }
 
 void MenuMissionList::SetStep(EStep step)

@@ -32,6 +32,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/parts/Parts.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -260,13 +261,13 @@ Task MenuPartyTop::OnPostClose()
 Task MenuPartyTop::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
-    co_await PlayTopIn(top_Animator, topBtn_Animator);
+    co_await Entrance::PlayTopIn(top_Animator, topBtn_Animator);
 }
 
 Task MenuPartyTop::CloseAnimation()
 {
     MenuTitleAnimation::outAnim(top_GO);
-    co_await PlayTopOut(top_Animator, topBtn_Animator);
+    co_await Entrance::PlayTopOut(top_Animator, topBtn_Animator);
 }
 
 void MenuPartyTop::OnUpdate()

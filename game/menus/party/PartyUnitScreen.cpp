@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/canvas/widgets/ScrollRect.h"
-#include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/tables/UnitCard.h"
 #include "game/data/player/cards/UserUnitCardData.h"
 #include "game/data/player/party/UserPartyUnitData.h"
@@ -15,6 +14,7 @@
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/icons/units/UnitCutIn.h"
 #include "game/ui/icons/units/UnitStatusPanels.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/toolkit/UIDefine.h"
@@ -151,13 +151,13 @@ Task PartyUnitScreen::OnPostClose()
 Task PartyUnitScreen::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
-    co_await PlayTopIn(top_Animator, topBtn_Animator);
+    co_await Entrance::PlayTopIn(top_Animator, topBtn_Animator);
 }
 
 Task PartyUnitScreen::CloseAnimation()
 {
     MenuTitleAnimation::outAnim(top_GO);
-    co_await PlayTopOut(top_Animator, topBtn_Animator);
+    co_await Entrance::PlayTopOut(top_Animator, topBtn_Animator);
 }
 
 Task PartyUnitScreen::waitOkatanaLockConnection(TaskHandle routine, std::function<void()> callback)

@@ -6,7 +6,6 @@
 #include "game/core/define/Display.h"
 #include "game/core/define/Limits.h"
 #include "game/core/save/NewItemMarks.h"
-#include "game/core/util/AnimatorWaits.h"
 #include "game/flows/FlowLimitBreakUnit.h"
 #include "game/menus/presents/MenuPresentHistoryWindow.h"
 #include "game/menus/presents/OverItemDialog.h"
@@ -14,6 +13,7 @@
 #include "game/menus/presents/PresentTexts.h"
 #include "game/network/calls/StoreCalls.h"
 #include "game/ui/icons/UIIconLoader.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
@@ -199,10 +199,10 @@ Task MenuPresent::OpenAnimation()
 {
     SetIsStartUpEndFadeIn(false);
     // The screen fades in before the panels' entrance: they would show at rest through it, then vanish and come in.
-    HoldTopOutOfSight(top_Animator, topBtn_Animator);
+    Entrance::HoldTop(top_Animator, topBtn_Animator);
     co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
     co_await MenuTitleAnimation::inAnim(top_GO);
-    co_await PlayTopIn(top_Animator, topBtn_Animator);
+    co_await Entrance::PlayTopIn(top_Animator, topBtn_Animator);
 }
 
 Task MenuPresent::CleanUp(SceneArgs arguments)

@@ -16,9 +16,9 @@
 #include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pve/PvEMenuDialogs.h"
 #include "game/menus/pve/PveMenuTop.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
-#include "game/ui/menu/PageEntrance.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 #include <fmt/format.h>
@@ -308,7 +308,7 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
         self.nowMode = mod;
         if (!SceneOf(mod).dlgmode) {
             self.nowScene = screen;
-            self.Start(PageEntrance::ShowFromOpening(screen));
+            self.Start(Entrance::HoldPageUntilItsOpening(screen));
         }
         self.SetBackButton(mod);
     };
@@ -339,7 +339,7 @@ Task PvEMenuControler::sceneOpen(PVE_MODE mod)
         co_await WaitSeconds(AfterOpenSeconds);
     }
     // Whatever the open played or skipped, the page is in sight once it has opened.
-    PageEntrance::Show(nowScene);
+    Entrance::ShowPage(nowScene);
     // A touch lock that the open held up goes on once it ends and lifts the block itself: lifted here as well, the
     // touches would come on for a frame and go off again, and a tap in that frame would lose its release.
     if (modeChangeInterbal <= 0 && !nowClick)

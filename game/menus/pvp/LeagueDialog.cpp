@@ -1,12 +1,12 @@
 #include "game/menus/pvp/LeagueDialog.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/pve/LeagueControler.h"
 #include "game/menus/pve/LeagueParts.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
@@ -22,12 +22,7 @@ void LeagueDialog::OnCreate()
 {
     nowClick = true;
     SysCmnDialogWindow::OnCreate();
-    if (const Ref<GameObject> body = Body()) {
-        if (const Ref<Animator> animator = body->GetComponent<Animator>())
-            animator->SetEnabled(false);
-        if (const Ref<CanvasGroup> group = body->GetComponent<CanvasGroup>())
-            group->SetAlpha(0);
-    }
+    Entrance::Hold(BodyAnimator(), OpenState);
 }
 
 void LeagueDialog::OnUpdate()
@@ -65,14 +60,13 @@ Task LeagueDialog::OpenWhenShown()
 
 void LeagueDialog::ComeIn() const
 {
+    Entrance::Play(BodyAnimator(), OpenState);
+}
+
+Ref<Animator> LeagueDialog::BodyAnimator() const
+{
     const Ref<GameObject> body = Body();
-    const Ref<Animator> animator = body ? body->GetComponent<Animator>() : Ref<Animator>();
-    if (animator && animator->HasState(OpenState)) {
-        animator->SetEnabled(true);
-        animator->Play(OpenState, 0, 0);
-    } else if (const Ref<CanvasGroup> group = body ? body->GetComponent<CanvasGroup>() : Ref<CanvasGroup>()) {
-        group->SetAlpha(1);
-    }
+    return body ? body->GetComponent<Animator>() : nullptr;
 }
 
 Task LeagueDialog::GiveUp()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 #include <string>
@@ -30,6 +31,7 @@ protected:
     Task OpenWhenShown();
     // Plays the window's opening, held since it was made.
     void ComeIn() const;
+    Ref<Animator> BodyAnimator() const;
     // For a dialog whose data could not be fetched: once the league takes requests again it goes back to its top and
     // the dialog closes, so that no screen is left without touch.
     Task GiveUp();

@@ -18,9 +18,9 @@
 #include "game/menus/party/PartySettings.h"
 #include "game/menus/pve/LeagueParts.h"
 #include "game/menus/pvp/NewPveMenuTop.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
-#include "game/ui/menu/PageEntrance.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Menu {
@@ -298,7 +298,7 @@ Task NewPvEMenuController::sceneOpen(PVE_MODE mode, openDele callback)
     }
     co_await WaitSeconds(HoldSeconds);
     // Whatever the open played or skipped, the page is in sight once it has opened.
-    PageEntrance::Show(nowScene);
+    Entrance::ShowPage(nowScene);
     if (modeChangeInterbal <= 0)
         rayCast(name, true);
     change = false;
@@ -312,7 +312,7 @@ void NewPvEMenuController::OnSubScreenLoaded(PVE_MODE mode, openDele callback, R
     nowMode = mode;
     if (!IsDialog(mode)) {
         nowScene = screen;
-        Start(PageEntrance::ShowFromOpening(screen));
+        Start(Entrance::HoldPageUntilItsOpening(screen));
     }
     if (callback)
         callback(SceneOf(mode).name, LeagueBundle, screen);

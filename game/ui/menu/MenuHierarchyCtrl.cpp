@@ -4,8 +4,8 @@
 #include "engine/base/PerRun.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Hosting.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
-#include "game/ui/menu/PageEntrance.h"
 
 #include <algorithm>
 
@@ -166,7 +166,7 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
     const auto adopt = [=](MenuHierarchyCtrl& host, const std::string&, const std::string&, Ref<MenuScene> screen) {
         host.nowScene = screen;
         screen->SetParentMenu(&host);
-        host.Start(PageEntrance::ShowFromOpening(screen));
+        host.Start(Entrance::HoldPageUntilItsOpening(screen));
         if (isAddHistory)
             host._addHistory(hierarchy);
     };
@@ -186,7 +186,7 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
     if (IsChangingHierarchy() || !nowScene)
         co_return;
     co_await nowScene->OpenAnimation();
-    PageEntrance::Show(nowScene);
+    Entrance::ShowPage(nowScene);
     SetRaycastEnable(true);
     requestChangeHierarchy = NoHierarchy;
     ctrl->SetStep(EStep::RequestWait);

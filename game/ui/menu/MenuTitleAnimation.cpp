@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/PerRun.h"
-#include "engine/canvas/CanvasGroup.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/overlays/Fade.h"
 
@@ -31,14 +31,13 @@ Task inAnim(Ref<GameObject> screen)
     const ScopeExit endWait([] { *doInAnim = false; });
 
     // Visible at rest, the plate would show during the fade and then vanish to make its entrance.
-    if (const Ref<CanvasGroup> group = screen ? screen->Find<CanvasGroup>(PlatePath) : nullptr)
-        group->SetAlpha(0);
+    Entrance::Hold(screen ? screen->Find<Animator>(PlatePath) : nullptr, InState);
     co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
     co_await WaitWhile(GameManager::IsFadeRunning);
 
     const Ref<Animator> plate = EnablePlate(screen);
     if (plate && plate->IsActiveSelf())
-        plate->Play(InState);
+        Entrance::Play(plate, InState);
 }
 
 void outAnim(Ref<GameObject> screen)
