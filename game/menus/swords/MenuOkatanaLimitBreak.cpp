@@ -79,9 +79,16 @@ Task okatanaLimitBreakScene::Switch(name requested, Ref<MenuOkatanaLimitBreak> h
     }
 
     co_await NextFrame();
+    // A child whose start-up failed has asked for the title and is gone with the menu: as after a load error, the
+    // switcher stays marked busy.
+    if (!nowScene)
+        co_return;
     co_await nowScene->OpenAnimation();
-    while (!sceneChangeComp)
+    while (!sceneChangeComp) {
+        if (!nowScene)
+            co_return;
         co_await NextFrame();
+    }
     nowWindow = false;
     host->SetRaycastEnable(true);
     nowSceneChange = false;

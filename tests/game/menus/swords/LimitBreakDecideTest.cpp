@@ -24,6 +24,20 @@ wait BUTTON_DECIDE
 sleep 1)";
 
 class LimitBreakDecideTest : public Testing::GameTest {};
+using LimitBreakOpeningTest = Testing::GameTest;
+
+// Offline the list of swords cannot be fetched as the limit break opens; the player's タイトルへ takes the game to the
+// title, where the switcher went on to open the list that had gone with the menu.
+TEST_F(LimitBreakOpeningTest, AListThatCannotBeFetchedLeadsToTheTitle)
+{
+    Play(R"(login
+menu SchoolInstitution
+tap Button_Kobo
+tap Button_OkatanaLimitBreak
+wait Canvas_Cmn_Dialog_000_Select_NoTitle
+tap ButtonView/Button_Yes
+reach title)");
+}
 
 // A rare material and a reinforced one are asked about in turn; "いいえ" to the second sends nothing.
 TEST_F(LimitBreakDecideTest, BothWarningsComeBeforeTheCall)
