@@ -10,7 +10,6 @@
 #include <limits>
 #include <numeric>
 #include <optional>
-#include <tuple>
 
 namespace Engine {
 namespace {
@@ -316,35 +315,28 @@ SharedPieces ShareInOrder(std::span<const FlatPiece> before, std::span<const Fla
     return shared;
 }
 
-// The pair of rectangles whose joining adds the fewest pixels to the cover; overlapping ones first, at once.
-std::pair<std::size_t, std::size_t> CheapestToJoin(const std::vector<PixelRect>& rects)
+// Two rectangles to join, and how many pixels their joining adds to the cover: none for two that overlap, which are
+// joined first, at once.
+struct Joining {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    std::int64_t added = 0;
+};
+
+Joining CheapestToJoin(const std::vector<PixelRect>& rects)
 {
-    std::pair<std::size_t, std::size_t> cheapest{0, 1};
-    std::int64_t leastAdded = std::numeric_limits<std::int64_t>::max();
+    Joining cheapest{.added = std::numeric_limits<std::int64_t>::max()};
     for (std::size_t first = 0; first < rects.size(); ++first) {
         for (std::size_t second = first + 1; second < rects.size(); ++second) {
             if (!rects[first].Intersection(rects[second]).IsEmpty())
-                return {first, second};
+                return {.first = first, .second = second, .added = -1};
             const std::int64_t added =
                 PixelsOf(Around(rects[first], rects[second])) - PixelsOf(rects[first]) - PixelsOf(rects[second]);
-            if (added < leastAdded) {
-                leastAdded = added;
-                cheapest = {first, second};
-            }
+            if (added < cheapest.added)
+                cheapest = {.first = first, .second = second, .added = added};
         }
     }
     return cheapest;
-}
-
-bool AnyOverlap(const std::vector<PixelRect>& rects)
-{
-    for (std::size_t first = 0; first < rects.size(); ++first) {
-        for (std::size_t second = first + 1; second < rects.size(); ++second) {
-            if (!rects[first].Intersection(rects[second]).IsEmpty())
-                return true;
-        }
-    }
-    return false;
 }
 
 int RoundedLength(int length, int viewLength, int step)
@@ -435,6 +427,8 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
             return std::nullopt;
         const PictureSignature ofBatch = SignatureOfBatch(batch);
         const PixelRect within = batch.state.clip.value_or(view).Intersection(view);
+        const bool isOutsideMasks = batch.state.maskDepth == 0 && batch.state.maskRole != MaskRole::Close &&
+                                    !(batch.state.material && batch.state.material->Stencil().IsInEffect());
         for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
              first += VerticesOfATriangle) {
             const std::span<const DrawList::ClipVertex> corners = vertices.subspan(first, VerticesOfATriangle);
@@ -447,7 +441,8 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
                 continue;
             PictureSignature signature = ofBatch;
             signature.AddAll(corners);
-            pieces.push_back({.signature = signature.Value(), .area = touched});
+            pieces.push_back(
+                {.signature = signature.Value(), .area = touched, .vertex = first, .isOutsideMasks = isOutsideMasks});
         }
     }
     return pieces;
@@ -472,23 +467,23 @@ std::vector<PixelRect> ChangedAreas(std::span<const FlatPiece> before, std::span
 
     const SharedPieces shared = ShareInOrder(before, now);
     std::vector<PixelRect> changed;
+    // On the grid, a quad's two triangles, or a text's glyphs side by side, mostly give the rectangle of the one
+    // before.
     const auto addUnshared = [&](std::span<const FlatPiece> pieces, const std::vector<bool>& isShared) {
         for (std::size_t index = 0; index < pieces.size(); ++index) {
-            if (!isShared[index])
-                changed.push_back(OnCoverGrid(pieces[index].area, view, step));
+            if (isShared[index])
+                continue;
+            if (const PixelRect onGrid = OnCoverGrid(pieces[index].area, view, step);
+                changed.empty() || changed.back() != onGrid)
+                changed.push_back(onGrid);
         }
     };
     addUnshared(before, shared.before);
     addUnshared(now, shared.now);
-    // On the grid, the layers of a card, or a text's glyphs, often give the same rectangle.
-    const auto place = [](const PixelRect& rect) { return std::tuple(rect.x, rect.y, rect.width, rect.height); };
-    std::ranges::sort(changed, {}, place);
-    const auto repeated = std::ranges::unique(changed);
-    changed.erase(repeated.begin(), repeated.end());
     return changed;
 }
 
-std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most)
+std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most, std::int64_t pixelsWorthARect)
 {
     // Past this many, the pairs are too many to weigh each time: all of them are joined into one. Those that others
     // hold are left out first, unless they are too many to look for.
@@ -502,10 +497,12 @@ std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t mos
             around = Around(around, rect);
         return {around};
     }
-    while (rects.size() > 1 && (rects.size() > most || AnyOverlap(rects))) {
-        const auto [first, second] = CheapestToJoin(rects);
-        rects[first] = Around(rects[first], rects[second]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+    while (rects.size() > 1) {
+        const Joining joining = CheapestToJoin(rects);
+        if (rects.size() <= most && joining.added >= pixelsWorthARect)
+            break;
+        rects[joining.first] = Around(rects[joining.first], rects[joining.second]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(joining.second));
     }
     return rects;
 }

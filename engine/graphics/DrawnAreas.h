@@ -32,6 +32,11 @@ void AddStateTo(PictureSignature& signature, const DrawState& state);
 struct FlatPiece {
     std::uint64_t signature = 0;
     PixelRect area;
+    // Its first corner in the list's vertices.
+    int vertex = 0;
+    // Whether no stencil mask is open where it is drawn, nor does it close one: the list may be drawn from it on
+    // by itself.
+    bool isOutsideMasks = true;
 };
 
 // The list's flat triangles that touch its view, in the order in which they are drawn; none for a list whose
@@ -46,8 +51,8 @@ std::vector<PixelRect> ChangedAreas(std::span<const FlatPiece> before, std::span
                                     const PixelRect& view, int step);
 
 // Rectangles that share no pixel and hold all of the given ones, at most `most` of them: those whose joining adds
-// the fewest pixels are joined first.
-std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most);
+// the fewest pixels are joined first, and any two whose joining adds fewer than a rectangle is worth.
+std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most, std::int64_t pixelsWorthARect = 0);
 
 // The rectangle grown, to the right and up where the view leaves room and else to the left and down, to a size that
 // is a multiple of `step` or the view's own, so that pictures of its size can be lent again in later frames.

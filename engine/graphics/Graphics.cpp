@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ranges>
 
@@ -41,6 +42,9 @@ constexpr int LayerCoverStep = 16;
 // rectangle costs a draw of every batch that meets it.
 constexpr int ChangeStep = 16;
 constexpr std::size_t MostRedrawnAreas = 8;
+// Two areas are joined where that adds fewer pixels than this: each area costs a draw of every batch that meets it,
+// which is the main thread's, where the pixels are shared out among the device's threads.
+constexpr std::int64_t PixelsWorthAnArea = 32 * 1024;
 // A frame that changes more of the screen than this share of it draws all of it: the areas' draws of their own would
 // cost more than the little that they leave undrawn.
 constexpr double MostRedrawnShare = 0.75;
@@ -54,6 +58,22 @@ struct ShownFrame {
     std::uint64_t screenStamp = 0;
 };
 
+// Where a frame's views begin to draw otherwise than the last frame's, no stencil mask being open there: the view, and
+// the vertex of its list. All before it is the same in both frames, as the signature of it tells.
+struct StillStart {
+    std::size_t view = 0;
+    int vertex = 0;
+    std::uint64_t signature = 0;
+};
+
+// The screen as all before a still start draws it, kept once two frames running had the same: a list's backdrop and
+// panel beneath its scrolling rows are laid down in one pass where they were drawn anew in each frame.
+struct KeptBelow {
+    Asset<RenderTexture> picture;
+    std::uint64_t shows = 0;
+    std::uint64_t lastSeen = 0;
+};
+
 struct State {
     Asset<RenderTexture> screen;
     // Copies pixels as they are.
@@ -62,6 +82,7 @@ struct State {
     DrawList list;
     std::vector<DrawList> screenViews;
     std::optional<ShownFrame> shown;
+    KeptBelow below;
     std::vector<PixelRect> redrawn;
 };
 
@@ -395,18 +416,23 @@ bool DrawsAsALayer(const DrawList& list)
 }
 
 // Lays the kept picture over the target where it holds anything: one draw of a quad for each rectangle of its cover.
-void LayDown(const Camera::KeptPicture& kept, const RenderTexture& target)
+void LayDown(const RenderTexture& picture, std::span<const PixelRect> cover, const RenderTexture& target)
 {
     VertexList quads;
-    for (const PixelRect& area : kept.cover) {
+    for (const PixelRect& area : cover) {
         const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
                             static_cast<float>(area.height)};
-        AddQuad(quads, inPixels, AreaOf(*kept.picture, area), Color32::White());
+        AddQuad(quads, inPixels, AreaOf(picture, area), Color32::White());
     }
     DrawList list;
     list.Begin(glm::orthoLH(0.0f, target.Size().x, 0.0f, target.Size().y, -1.0f, 1.0f), WholeOf(target));
-    list.Add(quads, Matrix4(1), {.texture = &*kept.picture});
+    list.Add(quads, Matrix4(1), {.texture = &picture});
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
+}
+
+void LayDown(const Camera::KeptPicture& kept, const RenderTexture& target)
+{
+    LayDown(*kept.picture, kept.cover, target);
 }
 
 // Draws the list into a clear picture of the target's size, where it lies as it would in the target, and notes where
@@ -540,7 +566,7 @@ ChangedSinceShown(std::uint64_t views, const std::vector<std::vector<FlatPiece>>
             ChangedAreas(shown->pieces[index], pieces[index], state->screenViews[index].Viewport(), ChangeStep);
         changed.insert(changed.end(), ofView.begin(), ofView.end());
     }
-    std::vector<PixelRect> redrawn = JoinedCover(std::move(changed), MostRedrawnAreas);
+    std::vector<PixelRect> redrawn = JoinedCover(std::move(changed), MostRedrawnAreas, PixelsWorthAnArea);
     std::int64_t redrawnPixels = 0;
     for (const PixelRect& area : redrawn)
         redrawnPixels += std::int64_t{area.width} * area.height;
@@ -551,24 +577,96 @@ ChangedSinceShown(std::uint64_t views, const std::vector<std::vector<FlatPiece>>
 
 // What no view clears of the screen starts black.
 void ClearWhereNoViewDoes(const std::vector<const Camera*>& views, std::span<const PixelRect> areas,
-                          const RenderTexture& screen)
+                          const RenderTexture& target)
 {
     if (std::ranges::any_of(views, [](const Camera* view) { return view && ClearsWholeScreen(view); }))
         return;
     for (const PixelRect& area : areas)
-        Gl::Device::Get().Clear(screen.DeviceSurface(), area, Color::Black());
+        Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Black());
 }
 
-// Draws the screen's views anew in those areas alone, over the last frame's picture that it holds elsewhere.
+// Where this frame's views start to draw otherwise than the shown frame's: at the first piece that differs, or back
+// from it to where no stencil mask is open. None where the first view differs from its start.
+std::optional<StillStart> StillStartOf(const ShownFrame& shown, const std::vector<std::vector<FlatPiece>>& pieces)
+{
+    PictureSignature signature;
+    signature.Add(shown.views);
+    for (std::size_t view = 0; view < pieces.size(); ++view) {
+        const std::vector<FlatPiece>& before = shown.pieces[view];
+        const std::vector<FlatPiece>& now = pieces[view];
+        std::size_t same = 0;
+        while (same < before.size() && same < now.size() && before[same].signature == now[same].signature)
+            ++same;
+        if (same == now.size() && same == before.size()) {
+            for (const FlatPiece& piece : now)
+                signature.Add(piece.signature);
+            continue;
+        }
+        while (same > 0 && same < now.size() && !now[same].isOutsideMasks)
+            --same;
+        if (view == 0 && same == 0)
+            return std::nullopt;
+        for (std::size_t index = 0; index < same; ++index)
+            signature.Add(now[index].signature);
+        // From a view's start, with its clear.
+        const int vertex = same == 0           ? 0
+                           : same < now.size() ? now[same].vertex
+                                               : static_cast<int>(state->screenViews[view].Vertices().size());
+        signature.Add(view);
+        signature.Add(vertex);
+        return StillStart{.view = view, .vertex = vertex, .signature = signature.Value()};
+    }
+    return std::nullopt;
+}
+
+// Draws the views from the still start on, into those areas of the target, each view clearing where it clears.
+void DrawViewsFrom(const std::vector<const Camera*>& views, const StillStart& start, std::span<const PixelRect> areas,
+                   const RenderTexture& target)
+{
+    Gl::Device::Get().SubmitWithin(target.DeviceSurface(), state->screenViews[start.view], areas,
+                                   ClearColorOf(views[start.view]), {.first = start.vertex});
+    for (std::size_t index = start.view + 1; index < views.size(); ++index)
+        Gl::Device::Get().SubmitWithin(target.DeviceSurface(), state->screenViews[index], areas,
+                                       ClearColorOf(views[index]));
+}
+
+// Draws what lies before the still start, all of it, into the kept picture beneath.
+void KeepBelow(const std::vector<const Camera*>& views, const StillStart& start, const RenderTexture& screen)
+{
+    KeptBelow& below = state->below;
+    if (!below.picture || below.picture->Size() != screen.Size())
+        below.picture = MakeAsset<RenderTexture>(screen.Width(), screen.Height());
+    const PixelRect whole = WholeOf(*below.picture);
+    Gl::Device::Get().Clear(below.picture->DeviceSurface(), whole, Color::Clear());
+    ClearWhereNoViewDoes(views, {&whole, 1}, *below.picture);
+    for (std::size_t index = 0; index <= start.view; ++index) {
+        const int end = index == start.view ? start.vertex : std::numeric_limits<int>::max();
+        Gl::Device::Get().SubmitWithin(below.picture->DeviceSurface(), state->screenViews[index], {&whole, 1},
+                                       ClearColorOf(views[index]), {.end = end});
+    }
+    below.shows = start.signature;
+}
+
+// Draws the screen's views anew in those areas alone, over the last frame's picture that it holds elsewhere: from the
+// kept picture of what lies beneath the still start, where there is one of it.
 void DrawScreenWithin(const std::vector<const Camera*>& views, const std::vector<PixelRect>& areas,
-                      const RenderTexture& screen)
+                      const std::optional<StillStart>& still, const RenderTexture& screen)
 {
     if (areas.empty())
         return;
+    KeptBelow& below = state->below;
+    if (still && still->signature == below.lastSeen && still->signature != below.shows)
+        KeepBelow(views, *still, screen);
+    below.lastSeen = still ? still->signature : 0;
+    if (still && below.picture && still->signature == below.shows && below.picture->Size() == screen.Size()) {
+        // The picture beneath holds the clears' colours as they stand, whatever their alpha.
+        for (const PixelRect& area : areas)
+            Gl::Device::Get().Clear(screen.DeviceSurface(), area, Color::Clear());
+        LayDown(*below.picture, areas, screen);
+        return DrawViewsFrom(views, *still, areas, screen);
+    }
     ClearWhereNoViewDoes(views, areas, screen);
-    for (std::size_t index = 0; index < views.size(); ++index)
-        Gl::Device::Get().SubmitWithin(screen.DeviceSurface(), state->screenViews[index], areas,
-                                       ClearColorOf(views[index]));
+    DrawViewsFrom(views, {}, areas, screen);
 }
 
 void DrawScreenWhole(const std::vector<const Camera*>& views, const RenderTexture& screen)
@@ -593,7 +691,7 @@ void DrawScreenViews(const std::vector<const Camera*>& views, const RenderTextur
     }
     const std::uint64_t signature = SignatureOfViews(views, screen);
     if (auto changed = ChangedSinceShown(signature, *pieces, screen)) {
-        DrawScreenWithin(views, *changed, screen);
+        DrawScreenWithin(views, *changed, StillStartOf(*state->shown, *pieces), screen);
         state->redrawn = std::move(*changed);
     } else {
         DrawScreenWhole(views, screen);

@@ -623,10 +623,14 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
 }
 
 void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const PixelRect> areas,
-                          std::optional<Color> clearColor)
+                          std::optional<Color> clearColor, VertexRange range)
 {
     const PixelRect& viewport = list.Viewport();
-    const std::optional<std::size_t> covering = CoveringBatch(list);
+    const bool isWhole = range.first <= 0 && range.end >= static_cast<int>(list.Vertices().size());
+    // What covers the whole view hides only what it follows, and only in a list drawn whole.
+    const std::optional<std::size_t> covering = isWhole ? CoveringBatch(list) : std::nullopt;
+    if (range.first > 0)
+        clearColor.reset();
     if (clearColor && !covering) {
         for (const PixelRect& area : areas)
             Clear(target, area.Intersection(viewport), *clearColor);
@@ -639,7 +643,7 @@ void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
-    DrawBatchesWithin(target, list, covering.value_or(0), areas);
+    DrawBatchesWithin(target, list, covering.value_or(0), areas, range);
     RestoreFlatVertices();
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
@@ -647,19 +651,21 @@ void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const
 }
 
 void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
-                               std::span<const PixelRect> areas)
+                               std::span<const PixelRect> areas, VertexRange range)
 {
     const PixelRect& viewport = list.Viewport();
     std::vector<PixelRect> triangles;
     for (std::size_t index = firstFlat; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
-        if (batch.mesh >= 0)
+        const int first = std::max(batch.first, range.first);
+        const int end = std::min(batch.first + batch.count, range.end);
+        if (batch.mesh >= 0 || first >= end)
             continue;
         const std::span<const ClipVertex> vertices =
-            list.Vertices().subspan(static_cast<std::size_t>(batch.first), static_cast<std::size_t>(batch.count));
+            list.Vertices().subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
         triangles.clear();
-        for (std::size_t first = 0; first + VerticesOfATriangle <= vertices.size(); first += VerticesOfATriangle)
-            triangles.push_back(PixelsOfTriangle(vertices.subspan(first, VerticesOfATriangle), viewport));
+        for (std::size_t corner = 0; corner + VerticesOfATriangle <= vertices.size(); corner += VerticesOfATriangle)
+            triangles.push_back(PixelsOfTriangle(vertices.subspan(corner, VerticesOfATriangle), viewport));
         const PixelRect within = batch.state.clip.value_or(viewport).Intersection(viewport);
         const Reading reading = ShowsPictureAsItStands(list, batch) ? Reading::AsItStands : Reading::AsDrawn;
         // Each area takes the run of the batch's triangles from the first that meets it to the last: a software
@@ -674,7 +680,7 @@ void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_
             const auto triangleCount = static_cast<int>(VerticesOfATriangle);
             Draw(target, batch, viewport, reading,
                  DrawnPart{.scissor = only,
-                           .first = batch.first + static_cast<int>(firstMeeting - triangles.begin()) * triangleCount,
+                           .first = first + static_cast<int>(firstMeeting - triangles.begin()) * triangleCount,
                            .count = static_cast<int>(lastMeeting - firstMeeting) * triangleCount});
         }
     }

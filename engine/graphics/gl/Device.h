@@ -4,12 +4,19 @@
 #include "engine/graphics/gl/Program.h"
 #include "engine/graphics/gl/Surface.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 
 namespace Engine::Gl {
+
+// The vertices of a list from `first` up to `end`, in the order drawn.
+struct VertexRange {
+    int first = 0;
+    int end = std::numeric_limits<int>::max();
+};
 
 // Turns draw lists into draw calls.
 class Device {
@@ -25,8 +32,10 @@ public:
                 std::optional<Color> clearColor = std::nullopt);
     // Draws a list of flat triangles as Submit does, but only into those areas of its view, which share no pixel,
     // and leaves the rest of the target as it is: each batch is drawn once for each area that its triangles meet.
+    // Only the vertices in the range are drawn, the clear colour only with the first; no stencil mask may be open
+    // where the range starts.
     void SubmitWithin(Surface& target, const DrawList& list, std::span<const PixelRect> areas,
-                      std::optional<Color> clearColor);
+                      std::optional<Color> clearColor, VertexRange range = {});
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of a window of that size, whose rest turns black.
@@ -68,7 +77,7 @@ private:
     void Draw(Surface& target, const DrawList::Batch& batch, const PixelRect& viewport, Reading reading,
               const std::optional<DrawnPart>& part = std::nullopt);
     void DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
-                           std::span<const PixelRect> areas);
+                           std::span<const PixelRect> areas, VertexRange range);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
     // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
     void HandOverFirstHalf();

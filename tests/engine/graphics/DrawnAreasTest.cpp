@@ -285,6 +285,7 @@ TEST(DrawnAreasTest, TheJoinedCoverHoldsEveryRectangleInFewRectanglesThatShareNo
         }
     }
     EXPECT_EQ(JoinedCover(rects, 8).size(), 5u) << "only the two that overlap are joined";
+    EXPECT_EQ(JoinedCover(rects, 8, 256 * 128).size(), 1u) << "all are joined where each rectangle costs a view";
 }
 
 } // namespace

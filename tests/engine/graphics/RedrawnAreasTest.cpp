@@ -96,6 +96,24 @@ TEST_F(RedrawnAreasTest, AFrameDrawsAnewOnlyWhereItsViewsChangedToThePixelsOfThe
     }
 }
 
+// What lies beneath a box that moves in every frame is kept once two frames drew it alike, and laid down beneath it.
+TEST_F(RedrawnAreasTest, WhatStandsStillBeneathWhatMovesShowsAsDrawn)
+{
+    constexpr int Frames = 6;
+    constexpr float Step = 3;
+    Draw();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        const float left = 60 + Step * static_cast<float>(frame);
+        small->GetComponent<RectTransform>()->SetOffsets({left, 50}, {left + 12, 62});
+        Draw();
+        const Bitmap drawnInPart = picture;
+        EXPECT_LT(PixelsOf(Graphics::RedrawnAreas()), ScreenWidth * ScreenHeight / 2) << frame;
+        // The same frame again, all of it.
+        Graphics::Blit(nullptr, Graphics::ScreenTexture());
+        EXPECT_TRUE(drawnInPart.pixels == Graphics::Capture().pixels) << frame;
+    }
+}
+
 TEST_F(RedrawnAreasTest, AFrameDrawsAllOfTheScreenWhenItsViewsChange)
 {
     struct Change {
