@@ -54,6 +54,9 @@ def make_attack(armature):
         (0, attack_pose(0.0), (0, 0, 0)),
         (8, merge(attack_pose(0.45), skirt_sway(SKIRTS_TRAIL)), (0, 0.01, 0)),
         (11, merge(attack_pose(0.55), skirt_sway(SKIRTS_CARRY_ON)), (0, 0.0, -0.005)),
+        # Most of the way down in a frame: turned straight from the raise to the cut's end, her sword arm came down
+        # close before her face, through the lock beside her jaw.
+        (12, merge(attack_pose(0.8), skirt_sway(SKIRTS_CARRY_ON)), (0, -0.02, -0.015)),
         (14, merge(attack_pose(0.9), CUT_CLEAR), (0, -0.06, -0.035)),
         (17, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
         (28, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
@@ -73,6 +76,8 @@ def make_special_single(armature):
         (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
         (48, attack_pose(0.5), (0, -0.45, 0.0)),
         (54, merge(attack_pose(1.0), crouch(0.45)), (0, -0.7, -0.12)),
+        # Raised again by the way her cut came down, for the same reason as the attack's.
+        (59, merge(attack_pose(0.8), crouch(0.3)), (0, -0.66, -0.07)),
         (64, merge(attack_pose(0.5), crouch(0.1)), (0, -0.62, -0.02)),
         (72, attack_pose(0.55), (0, -0.58, 0.0)),
         (78, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-10)), (0, -0.62, -0.15)),
