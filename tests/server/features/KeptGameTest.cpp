@@ -277,7 +277,7 @@ TEST_F(KeptGameTest, AFileOfTheServerBeforeTakesTheItemsIndex)
     kept = std::make_unique<GameServer>(GameServerOptions{.dataFolder = folder});
     client.MoveTo(kept->ClientSettings());
 
-    EXPECT_EQ(kept->Store().GetDatabase().SchemaVersion("core_later"), 1);
+    EXPECT_EQ(kept->Store().GetDatabase().SchemaVersion("core_later"), 2);
     ASSERT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).ReturnStatus(), 0);
     EXPECT_EQ(client.Call("GET", "api/v1/my/item").ItemCount(RecoveryItem), NewPlayersRecoveryItems - 1);
 }

@@ -58,6 +58,12 @@ const SchemaPart CoreLaterSchema{
         "DROP INDEX possessions_by_item;"
         "CREATE INDEX possessions_by_item ON possessions (player_id, json_extract(record, '$.item_master_id'))"
         "  WHERE list = 'item_list';",
+        // The same without a condition: a statement that names a list by a parameter was prepared again each time
+        // that it was bound, since the planner weighed the parameter against the condition. The other lists' rows
+        // hold no item, and their records are not read for it.
+        "DROP INDEX possessions_by_item;"
+        "CREATE INDEX possessions_by_item ON possessions (player_id, list,"
+        "  (CASE WHEN list = 'item_list' THEN json_extract(record, '$.item_master_id') END));",
     },
 };
 

@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view ItemList = "item_list";
 constexpr std::string_view VirtualMoneyPart = "virtual_money";
 constexpr std::string_view MixedDataPart = "user_mixed_data";
+// A row's item as the index of items holds it, written as the schema writes it, so that the statements that look an
+// item up take the index: the other lists' rows hold none, and their records are not read for it.
+constexpr std::string_view ItemKey = "(CASE WHEN list = 'item_list' THEN json_extract(record, '$.item_master_id') END)";
 
 // Members of a reply root that belong to the reply and not to the player.
 bool IsReplyMember(std::string_view key)
@@ -230,16 +233,12 @@ std::int64_t Player::NewOwnedId() const
            1;
 }
 
-// The item list is named in the text of the statements that look an item up, so that they take its index, which holds
-// the item list's rows alone.
 int Player::ItemCount(std::string_view itemMasterId) const
 {
-    return static_cast<int>(
-        database
-            .QueryInt("SELECT SUM(json_extract(record, '$.num')) FROM possessions "
-                      "WHERE player_id = ? AND list = 'item_list' AND json_extract(record, '$.item_master_id') = ?",
-                      {id, std::string(itemMasterId)})
-            .value_or(0));
+    static const std::string sql = fmt::format(
+        "SELECT SUM(json_extract(record, '$.num')) FROM possessions WHERE player_id = ? AND list = ? AND {} = ?",
+        ItemKey);
+    return static_cast<int>(database.QueryInt(sql, {id, std::string(ItemList), std::string(itemMasterId)}).value_or(0));
 }
 
 void Player::AddItems(std::string_view itemMasterId, int count, int limit)
@@ -251,10 +250,10 @@ void Player::AddItems(std::string_view itemMasterId, int count, int limit)
         throw ApiError(ErrorCode::ItemLimitOver, fmt::format("No room for more of {}", itemMasterId));
 
     // The first stack of the item, without reading every other.
+    static const std::string firstStack = fmt::format(
+        "SELECT record FROM possessions WHERE player_id = ? AND list = ? AND {} = ? ORDER BY place LIMIT 1", ItemKey);
     const std::optional<std::string> stack =
-        database.QueryText("SELECT record FROM possessions WHERE player_id = ? AND list = 'item_list' AND "
-                           "json_extract(record, '$.item_master_id') = ? ORDER BY place LIMIT 1",
-                           {id, std::string(itemMasterId)});
+        database.QueryText(firstStack, {id, std::string(ItemList), std::string(itemMasterId)});
     JsonValue item =
         stack ? ParseStored(*stack)
               : JsonValue(JsonValue::Object{
