@@ -56,13 +56,10 @@ void PacedFrames::AwaitShowing()
     heldVoices.Release();
 }
 
-void PacedFrames::AwaitNextFrame(const std::function<void()>& beforeWaiting)
+void PacedFrames::AwaitNextFrame()
 {
     heldVoices.Release();
-    const Clock::time_point next = pacer.NextFrame(ShownPicture(), Now(), Application::TargetFrameRate());
-    if (beforeWaiting && next > Now())
-        beforeWaiting();
-    WaitUntil(next);
+    WaitUntil(pacer.NextFrame(ShownPicture(), Now(), Application::TargetFrameRate()));
     lastFrameEnd = Clock::now();
 }
 

@@ -2,8 +2,6 @@
 
 #include "engine/device/FramePacer.h"
 
-#include <functional>
-
 namespace Engine {
 
 // The frames of a window as a player sees them: which of them are drawn, and when each starts and shows its picture,
@@ -39,9 +37,7 @@ public:
     // Once a drawn picture is ready: until it may replace the last. Then the frame's sounds start.
     void AwaitShowing();
     // Once the frame has been stepped: until the next may start. The sounds of a frame that was not drawn start.
-    // Where the frame leaves time to wait, `beforeWaiting` runs first: the window shows there a picture that it handed
-    // to the device, which would otherwise wait for the next frame's drawing.
-    void AwaitNextFrame(const std::function<void()>& beforeWaiting = {});
+    void AwaitNextFrame();
     // The system has lost the picture that was shown (an expose, a resize): the next frame draws, whatever it shows.
     void LosePicture() { isRedrawNeeded = true; }
 

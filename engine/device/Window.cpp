@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace Engine {
 namespace {
@@ -78,7 +77,7 @@ void Window::Run(Application& application)
         frames.BeginFrame();
         application.Step(elapsed.count());
         FollowGameRequests();
-        frames.AwaitNextFrame([this] { ShowDrawnPicture(); });
+        frames.AwaitNextFrame();
     }
 }
 
@@ -216,13 +215,9 @@ void Window::FollowGameRequests()
     SDL_SetTextInputRect(&area);
 }
 
-// A frame that shows what the last showed is not drawn: the window still holds that picture. A drawn picture is handed
-// to the device and shown before the window waits for the next frame, or, where this frame left no time to wait, in
-// the next frame's drawing: the device's threads then finish it while the main thread steps the next frame, where
-// they stood idle.
+// A frame that shows what the last showed is not drawn: the window still holds that picture.
 void Window::Present()
 {
-    ShowDrawnPicture();
     if (!frames.IsDrawn())
         return;
     Graphics::RenderFrame();
@@ -230,15 +225,7 @@ void Window::Present()
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
     Gl::Device::Get().Present(Graphics::ScreenTexture().DeviceSurface(), FitPicture(pixels), pixels);
     frames.AwaitShowing();
-    Gl::Device::Get().HandOver();
-    isPictureDrawn = true;
-}
-
-// The swap waits for the picture's pixels.
-void Window::ShowDrawnPicture()
-{
-    if (std::exchange(isPictureDrawn, false))
-        SDL_GL_SwapWindow(window);
+    SDL_GL_SwapWindow(window);
 }
 
 PixelRect Window::FitPicture(glm::ivec2 area)

@@ -37,7 +37,6 @@ private:
     void ToggleFullScreen();
     void FollowGameRequests();
     void Present();
-    void ShowDrawnPicture();
 
     // The place of the screen's picture in an area of that size.
     static PixelRect FitPicture(glm::ivec2 area);
@@ -47,8 +46,6 @@ private:
 
     SDL_Window* window;
     bool isMinimized = false;
-    // Handed to the device and not yet shown.
-    bool isPictureDrawn = false;
     std::optional<Rect> textEntryArea;
     PacedFrames frames;
 };

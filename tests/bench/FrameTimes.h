@@ -112,10 +112,8 @@ struct FrameCost {
 
 // Steps the game one frame and draws it once, where the window draws it: in the frame's Draw phase, after the layout
 // and before the end of the frame, so that what the frame hands to other cores meanwhile overlaps the drawing as it
-// does in the game. The drawing first waits for the pixels of the last frame's picture, which the device's threads
-// finish while this frame is stepped, as at a window whose frames leave no time to wait. "Outside" is the frame less
-// its drawing: the drawing fills the draw lists itself, and TimeFrames adds what filling them takes, timed apart.
-// A frame that shows nothing new is not drawn, as at the window.
+// does in the game. "Outside" is the frame less its drawing: the drawing fills the draw lists itself, and TimeFrames
+// adds what filling them takes, timed apart. A frame that shows nothing new is not drawn, as at the window.
 inline FrameCost DrawnFrame(Journey::Driver& driver)
 {
     using Clock = std::chrono::steady_clock;
@@ -128,17 +126,16 @@ inline FrameCost DrawnFrame(Journey::Driver& driver)
     cost.allThreads = ProcessSeconds() - startOnAllThreads;
     cost.mainThread = ThreadSeconds() - startOnMainThread;
     cost.outside = cost.inAll - drawing;
-    cost.drawn = driver.IsLastFrameDrawn() ? 1 : 0;
+    cost.drawn = drawing > 0 ? 1 : 0;
     return cost;
 }
 
-// What filling the lists of every view takes, in seconds, over what is on screen now: the mean of a few fillings,
-// after the device has finished. Timed between the frames, a filling would run while the device's threads finish the
-// last picture, and shorten the next frame's wait for it by its own length.
+// What filling the lists of every view takes, in seconds, over what is on screen now: the mean of a few fillings.
+// Filled after each timed frame, as the timer did, the lists made the frames after them slower than the game's: on
+// four cores the photo mode's by about a third and home's by about 2 ms.
 inline double ListFillingSeconds()
 {
     constexpr int Fillings = 10;
-    Engine::Gl::Device::Get().Finish();
     Engine::DrawList list;
     const auto start = std::chrono::steady_clock::now();
     for (int filling = 0; filling < Fillings; ++filling)

@@ -58,6 +58,16 @@ int FramesIn(float seconds)
     return RoundToInt(seconds / Driver::FrameSeconds);
 }
 
+// Draws the frame and waits for its pixels, as the window's presentation does. A software device left to run ahead
+// queues the passes of many frames, each in a list of its own, and a list keeps what was binned into it until the
+// device bins into it again: a driver that never waited held 80 MB more than the game at home after a battle, and up to
+// 200 MB more as trips to the battle went on.
+void DrawAndAwaitFrame()
+{
+    Graphics::RenderFrame();
+    Gl::Device::Get().Finish();
+}
+
 } // namespace
 
 std::optional<std::string> CheckOptions(const Options& options)
@@ -201,17 +211,10 @@ void Driver::Step()
         HoldForLoads();
     const Clock::time_point start = Clock::now();
     drawSeconds = 0;
-    isLastFrameDrawn = false;
     application->Step(StepSeconds(lastFrameStart));
+    frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     ChooseWaits();
-    // A wait for the picture's pixels before the frame's rest is the frame's work.
-    Clock::duration work = Clock::now() - start;
-    pacing.AwaitNextFrame([&] {
-        const Clock::time_point awaiting = Clock::now();
-        AwaitDrawnPicture();
-        work += Clock::now() - awaiting;
-    });
-    frameTimes.push_back(std::chrono::duration<double, std::milli>(work).count());
+    pacing.AwaitNextFrame();
     feltSeconds += std::chrono::duration<double>(pacing.Now() - frameStart).count();
     ++frames;
     CheckFaults();
@@ -223,7 +226,6 @@ double Driver::StepDrawn(double seconds)
 {
     EnsureStarted();
     drawSeconds = 0;
-    isLastFrameDrawn = false;
     isStepDrawn = true;
     const ScopeExit drawn([this] { isStepDrawn = false; });
     application->Step(seconds);
@@ -232,54 +234,19 @@ double Driver::StepDrawn(double seconds)
     return drawSeconds;
 }
 
-// The frame's picture, shown as the window shows it (Engine::Window::Present): the last drawn picture's pixels are
-// awaited first, and a drawn one is handed to the device, whose threads finish it while the next frame is stepped.
-// One that shows nothing new is not drawn.
+// The frame's picture, shown as the window shows it: one that shows nothing new is neither drawn nor waited for.
 void Driver::Present()
 {
-    const Clock::time_point start = Clock::now();
-    AwaitDrawnPicture();
-    isLastFrameDrawn = pacing.IsDrawn() && (isDrawingInStep || isStepDrawn || areStepsDrawn);
-    if (isLastFrameDrawn) {
-        Graphics::RenderFrame();
-        Gl::Device::Get().HandOver();
-        isPictureDrawn = true;
+    if (!pacing.IsDrawn())
+        return;
+    if (isDrawingInStep || isStepDrawn || areStepsDrawn) {
+        const Clock::time_point start = Clock::now();
+        DrawAndAwaitFrame();
+        drawSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
-    drawSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     ChooseWaits();
     pacing.AwaitShowing();
-    if (!isLastFrameDrawn)
-        feltToLastPicture = FeltSecondsInFrame();
-}
-
-// At most one picture is left to the device: a software device left to run ahead queues the passes of many frames,
-// each in a list of its own, and a list keeps what was binned into it until the device bins into it again. A driver
-// that never waited held 80 MB more than the game at home after a battle, and up to 200 MB more as trips to the
-// battle went on. In a frame.
-void Driver::AwaitDrawnPicture()
-{
-    if (!std::exchange(isPictureDrawn, false))
-        return;
-    const Clock::time_point start = Clock::now();
-    Gl::Device::Get().Finish();
-    drawSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    feltToLastPicture = FeltSecondsInFrame();
-}
-
-double Driver::FeltSecondsInFrame() const
-{
-    return feltSeconds + std::chrono::duration<double>(pacing.Now() - frameStart).count();
-}
-
-// Between frames, the wait for the pixels is counted as if it had followed the last frame at once.
-double Driver::FeltSecondsToLastPicture()
-{
-    if (std::exchange(isPictureDrawn, false)) {
-        const Clock::time_point start = Clock::now();
-        Gl::Device::Get().Finish();
-        feltToLastPicture = feltSeconds + std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    return feltToLastPicture;
+    feltToLastPicture = feltSeconds + std::chrono::duration<double>(pacing.Now() - frameStart).count();
 }
 
 double Driver::StepSeconds(Clock::time_point lastFrameStart)

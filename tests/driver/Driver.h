@@ -86,12 +86,10 @@ public:
     VQX::Testing::GameServer& Server();
 
     void Step();
-    // Steps the game one frame of `seconds` and draws it where the window draws it, in the frame's Draw phase, whether
-    // or not the driver draws every frame: how a benchmark times a frame as a player's window has it when the frames
-    // leave no time to wait. The drawing waits for the pixels of the last drawn picture and hands its own to the
-    // device, which finishes it while the next frame is stepped. Unlike Step, it neither holds the frame for requests
-    // nor counts the pacing's waits. Gives the seconds that the drawing took, 0 where the frame showed what the last
-    // showed, was not drawn, and had no picture to wait for.
+    // Steps the game one frame of `seconds` and draws it where the window draws it, in the frame's Draw phase, waiting
+    // for its pixels, whether or not the driver draws every frame: how a benchmark times a frame as a player's window
+    // has it. Unlike Step, it neither holds the frame for requests nor counts the pacing's waits. Gives the seconds
+    // that the drawing took, 0 where the frame showed what the last showed and was not drawn.
     double StepDrawn(double seconds);
     // Whether Step draws the frames it steps, as the window does, in a driver that does not draw every frame: a
     // benchmark that times what follows a load turns it on for the load, so that what the load shows (its loading
@@ -100,12 +98,8 @@ public:
     // Calls `watcher` after each frame that Step steps, until another or none is given: how a benchmark follows a
     // wait frame by frame through the steps that wait for it.
     void WatchSteps(std::function<void()> watcher) { stepWatcher = std::move(watcher); }
-    // The seconds that the last frame's drawing took: its wait for the pixels of the last drawn picture and the
-    // handing over of its own; 0 where it neither drew nor waited.
+    // The seconds that the last frame's drawing took, waiting for its pixels: 0 where it was not drawn.
     double LastDrawSeconds() const { return drawSeconds; }
-    // Whether the last frame drew a picture: one that shows what the last showed does not, but may wait for the last
-    // drawn picture's pixels.
-    bool IsLastFrameDrawn() const { return isLastFrameDrawn; }
     // The length of the next step, of one that is not stepped as the window steps.
     double NextFrameSeconds();
     void Sleep(float seconds);
@@ -140,9 +134,8 @@ public:
         feltToLastPicture = 0;
         return std::exchange(feltSeconds, 0.0);
     }
-    // The same, to the moment the last new picture showed, before its frame's own time had passed: for a drawn one,
-    // when its pixels were ready.
-    double FeltSecondsToLastPicture();
+    // The same, to the moment the last new picture showed, before its frame's own time had passed.
+    double FeltSecondsToLastPicture() const { return feltToLastPicture; }
     // Seeded like the game's generator, but apart from it.
     std::mt19937& Random() { return random; }
 
@@ -155,8 +148,6 @@ private:
     void ChooseWaits();
     double StepSeconds(std::chrono::steady_clock::time_point lastFrameStart);
     void Present();
-    void AwaitDrawnPicture();
-    double FeltSecondsInFrame() const;
     bool StepUntil(const std::function<bool()>& isReached);
     void FlushInput();
     Engine::Vector2 WaitForTouchable(std::string_view path);
@@ -169,11 +160,9 @@ private:
     std::string typedText;
     bool isNotBuiltTolerated = false;
     bool isDrawingInStep = false;
-    bool isStepDrawn = false;    // in StepDrawn
-    bool areStepsDrawn = false;  // by SetStepsDrawn
-    double drawSeconds = 0;      // of the last frame that Step or StepDrawn drew
-    bool isPictureDrawn = false; // handed to the device, its pixels not yet awaited
-    bool isLastFrameDrawn = false;
+    bool isStepDrawn = false;   // in StepDrawn
+    bool areStepsDrawn = false; // by SetStepsDrawn
+    double drawSeconds = 0;     // of the last frame that Step or StepDrawn drew
     std::function<void()> stepWatcher;
     Engine::FaultWatcher faultWatcher;
     std::unique_ptr<VQX::Testing::GameServer> server;

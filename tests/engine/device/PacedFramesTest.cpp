@@ -134,38 +134,6 @@ TEST_F(PacedFramesTest, FramesEndedInTheMiddleOfOneLetItsHeldVoicesGo)
     EXPECT_FALSE(Audio::GetMixer().IsHoldingNewVoices()) << "replaced";
 }
 
-// A window shows the picture that it handed to the device before it waits for the next frame; where a frame leaves no
-// time to wait (a slow one, or a cover, whose next frame follows at once), the picture waits for the next frame's
-// drawing, and the device finishes it while that frame is stepped.
-TEST_F(PacedFramesTest, APictureIsShownBeforeTheWaitWhereTheFrameLeavesOne)
-{
-    const struct {
-        const char* frame;
-        Mark mark;
-        std::chrono::milliseconds work;
-        bool isShownBeforeWaiting;
-    } cases[] = {
-        {"a quick new picture", Mark::New, 0ms, true},
-        {"a slow new picture", Mark::New, 30ms, false},
-        {"a cover", Mark::Cover, 0ms, false},
-        {"an unchanged picture, which rests", Mark::Unchanged, 0ms, true},
-    };
-    PacedFrames slept{PacedFrames::Waits::Slept};
-    for (const auto& [frame, mark, work, isShownBeforeWaiting] : cases) {
-        slept.Start();
-        slept.BeginFrame();
-        Step();
-        std::this_thread::sleep_for(work);
-        if (mark == Mark::Unchanged)
-            Application::MarkPictureUnchanged();
-        else if (mark == Mark::Cover)
-            Application::MarkPictureCover();
-        bool isShown = false;
-        slept.AwaitNextFrame([&isShown] { isShown = true; });
-        EXPECT_EQ(isShown, isShownBeforeWaiting) << frame;
-    }
-}
-
 TEST_F(PacedFramesTest, AnUnchangedFrameIsDrawnOnceThePictureIsLost)
 {
     Frame(Mark::Cover);
