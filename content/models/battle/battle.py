@@ -99,6 +99,8 @@ def make_special_all(armature):
         (34, merge(attack_pose(0.5), crouch(0.2), spin(90)), (0, -0.3, 0.55)),
         (44, merge(attack_pose(0.5), crouch(0.4), spin(240)), (0, -0.5, 0.7)),
         (50, merge(attack_pose(0.6), spin(340)), (0, -0.6, 0.3)),
+        # Nearly down as she lands, for the same reason as the attack's.
+        (52, merge(attack_pose(0.95), crouch(0.35), spin(350)), (0, -0.65, 0.06)),
         (54, merge(attack_pose(1.0), crouch(0.7), spin(360)), (0, -0.7, -0.18)),
         (66, merge(idle_pose(0), crouch(0.5), sword_back()), (0, -0.7, -0.12)),
         (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
