@@ -199,11 +199,12 @@ void BattleOpeningFrames(benchmark::State& state)
         driver.SetStepsDrawn(true);
         Journey::EnterTowerBattle(driver, "TWR_FLOOR_01", FourAgainstFour);
         driver.SetStepsDrawn(false);
-        const Bench::FrameCost first = Bench::DrawnFrame(driver);
+        DrawList list;
+        const Bench::FrameCost first = Bench::DrawnFrame(driver, list);
         Bench::FrameCost later;
         Bench::FrameCost worst;
         for (int frame = 1; frame < OpeningFrames; ++frame) {
-            const Bench::FrameCost cost = Bench::DrawnFrame(driver);
+            const Bench::FrameCost cost = Bench::DrawnFrame(driver, list);
             later += cost;
             worst.inAll = std::max(worst.inAll, cost.inAll);
             worst.mainThread = std::max(worst.mainThread, cost.mainThread);

@@ -112,35 +112,32 @@ struct FrameCost {
 
 // Steps the game one frame and draws it once, where the window draws it: in the frame's Draw phase, after the layout
 // and before the end of the frame, so that what the frame hands to other cores meanwhile overlaps the drawing as it
-// does in the game. "Outside" is the frame less its drawing: the drawing fills the draw lists itself, and TimeFrames
-// adds what filling them takes, timed apart. A frame that shows nothing new is not drawn, as at the window.
-inline FrameCost DrawnFrame(Journey::Driver& driver)
+// does in the game. The drawing fills the draw lists itself, so the filling that "outside" counts is timed apart,
+// after the frame, over the same scene: the frame's own figures count it once. A frame that shows nothing new is not
+// drawn, as at the window, and fills no list there either.
+inline FrameCost DrawnFrame(Journey::Driver& driver, Engine::DrawList& list)
 {
     using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
     const Clock::time_point start = Clock::now();
     const double startOnAllThreads = ProcessSeconds();
     const double startOnMainThread = ThreadSeconds();
     const double drawing = driver.StepDrawn(Journey::Driver::FrameSeconds);
     FrameCost cost;
-    cost.inAll = std::chrono::duration<double>(Clock::now() - start).count();
+    cost.inAll = secondsSince(start);
     cost.allThreads = ProcessSeconds() - startOnAllThreads;
     cost.mainThread = ThreadSeconds() - startOnMainThread;
+
     cost.outside = cost.inAll - drawing;
     cost.drawn = drawing > 0 ? 1 : 0;
-    return cost;
-}
-
-// What filling the lists of every view takes, in seconds, over what is on screen now: the mean of a few fillings.
-// Filled after each timed frame, as the timer did, the lists made the frames after them slower than the game's: on
-// four cores the photo mode's by about a third and home's by about 2 ms.
-inline double ListFillingSeconds()
-{
-    constexpr int Fillings = 10;
-    Engine::DrawList list;
-    const auto start = std::chrono::steady_clock::now();
-    for (int filling = 0; filling < Fillings; ++filling)
+    if (cost.drawn > 0) {
+        const Clock::time_point collecting = Clock::now();
         CollectEveryView(list);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / Fillings;
+        cost.outside += secondsSince(collecting);
+    }
+    return cost;
 }
 
 // The longest of the timed frames on the main thread, and which of them it was, counted from 0: a mean a frame can
@@ -169,19 +166,20 @@ void TimeFrames(benchmark::State& state, Journey::Driver& driver, EachFrame each
         return;
     }
     DrawOnce();
+    Engine::DrawList list;
     FrameCost total;
     WorstFrame worst;
     Engine::SkinBending::TakeMadeParts();
     int index = 0;
     for (auto _ : state) {
         eachFrame();
-        const FrameCost frame = DrawnFrame(driver);
+        const FrameCost frame = DrawnFrame(driver, list);
         total += frame;
         worst.Take(frame, index++);
         state.SetIterationTime(frame.inAll);
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["outside_ms"] = (total.outside / frames + total.drawn / frames * ListFillingSeconds()) * 1000;
+    state.counters["outside_ms"] = total.outside / frames * 1000;
     state.counters["in_all_ms"] = total.inAll / frames * 1000;
     state.counters["all_threads_ms"] = total.allThreads / frames * 1000;
     state.counters["main_thread_ms"] = total.mainThread / frames * 1000;

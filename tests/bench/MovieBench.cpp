@@ -1,3 +1,4 @@
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/bench/FrameTimes.h"
@@ -40,12 +41,13 @@ void ViewerPlayingHigh(benchmark::State& state)
     const int lateBefore = player->LatePictures();
 
     Bench::DrawOnce();
+    DrawList list;
     double slowest = 0;
     int overBudget = 0;
     std::vector<double> frames;
     int drawn = 0;
     for (auto _ : state) {
-        const Bench::FrameCost cost = Bench::DrawnFrame(driver);
+        const Bench::FrameCost cost = Bench::DrawnFrame(driver, list);
         const double seconds = cost.inAll;
         drawn += cost.drawn;
         slowest = std::max(slowest, seconds);
