@@ -20,6 +20,8 @@
 #include "tests/server/GameServer.h"
 #include "tests/server/state/GameStore.h"
 #include "tests/server/state/Player.h"
+#include "tests/support/game/ContentWithout.h"
+#include "tests/support/game/GameTest.h"
 #include "tests/support/game/MenuTest.h"
 #include "tests/support/game/PageStrength.h"
 #include "tests/support/game/ServerTest.h"
@@ -185,6 +187,28 @@ TEST_F(ExpeditionOpeningTest, TheMapAndTheListComeInTogetherAsTheScreenFadesIn)
     EXPECT_EQ(Testing::PageStrength("Canvas_Expedition"), 1);
     EXPECT_EQ(Root().Step(), MenuSceneCtrl::EStep::RequestWait);
 }
+
+// Without one of the top's bundles its load fails under the menu's cover, which the change of menu keeps until the top
+// has opened: the dialog still answers there, a retry asks again, and giving up leads to the title.
+class ExpeditionBrokenTopTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ExpeditionBrokenTopTest, GivingUpLeadsToTheTitle)
+{
+    GetOptions().launch.contentFolder = Testing::ContentWithoutBundles({GetParam()});
+    Play(R"(server start
+login
+screen Home
+tap Button_Menu_ExpeditionSetting
+wait Canvas_Cmn_Dialog_000_SelectVariable
+tap Button_Retry
+wait Button_Retry
+tap Button_ReturnTitle
+reach title)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundles, ExpeditionBrokenTopTest,
+                         testing::Values("menu/expedition/scene-ui-expedition",
+                                         "menu/expedition/scene-ui-expedition-teamlist"));
 
 // A place's label shows only while it lies wholly below the header and the title plate: at the start the mountain
 // pass's lies under them, and once the map has panned to the canal, the lantern's does too.
