@@ -66,11 +66,8 @@ Task MenuExpeditionCtrl::StartUp(SceneArgs arguments)
                                                    ExpeditionSounds::SE_BANK_EXPEDITION, false, false);
     isSEBankRegistered = true;
     startMenu = static_cast<int>(Hierarchy::Top);
-    StartHierarchy(static_cast<int>(Hierarchy::Top));
-    // The menu's change lasts until the top has opened: the top loads its map and lists under the cover, and its
-    // opening fades the screen in on them whole.
-    while (ctrl->Step() != MenuSceneCtrl::EStep::RequestWait)
-        co_await NextFrame();
+    // The top loads its map and lists under the menu's cover, and the screen fades in on them whole.
+    co_await OpenFirstHierarchy(static_cast<int>(Hierarchy::Top));
 }
 
 // Each request waits for the one before, and a failure stops the rest.

@@ -1,7 +1,6 @@
 #include "game/menus/swords/MenuOkatanaStrengthenCtrl.h"
 
 #include "game/menus/swords/MenuOkatanaList.h"
-#include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
 
@@ -10,7 +9,6 @@ VQX_COMPONENT(MenuOkatanaStrengthenCtrl, "VQX.Menu.MenuOkatanaStrengthenCtrl");
 namespace {
 
 using Page = MenuOkatanaStrengthenCtrl::EOkatanaMenuHierarchy;
-using EStep = MenuSceneCtrl::EStep;
 
 MenuHierarchyCtrl::SHierarchyInfo PageRow(Page page, const char* scene, const char* pageClass, SceneArgs arguments)
 {
@@ -47,9 +45,7 @@ Task MenuOkatanaStrengthenCtrl::StartUp(SceneArgs arguments)
         startMenu = static_cast<int>(Page::List);
     }
     co_await MenuHierarchyCtrl::StartUp(std::move(arguments));
-    StartHierarchy(static_cast<int>(first));
-    while (ctrl->Step() != EStep::RequestWait)
-        co_await NextFrame();
+    co_await OpenFirstHierarchy(static_cast<int>(first));
 }
 
 } // namespace VQX::Menu

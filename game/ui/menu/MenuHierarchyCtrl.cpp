@@ -88,6 +88,13 @@ void MenuHierarchyCtrl::StartHierarchy(int hierarchy)
     ctrl->SetStep(EStep::ChangeHierarchy_Ready);
 }
 
+Task MenuHierarchyCtrl::OpenFirstHierarchy(int hierarchy)
+{
+    StartHierarchy(hierarchy);
+    while (ctrl->Step() != EStep::RequestWait)
+        co_await NextFrame();
+}
+
 void MenuHierarchyCtrl::RequestBackHierarchy()
 {
     Log::Info("RequestBackHierarchy:{0}", NameOf(ctrl->Step()));

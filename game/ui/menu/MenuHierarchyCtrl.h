@@ -7,7 +7,7 @@ namespace VQX::Menu {
 // A screen that consists of several sub-screens, of which it shows one at a time. It switches them through the menu
 // root's steps, so a switch never runs together with a change of screen or a dialog.
 //
-// A derived host gives its table in OnCreate, and ends its StartUp with StartHierarchy.
+// A derived host gives its table in OnCreate, and ends its StartUp with StartHierarchy or OpenFirstHierarchy.
 class MenuHierarchyCtrl : public MenuScene {
 public:
     static constexpr int HISTORY_MAX = 3;
@@ -51,6 +51,10 @@ protected:
     void AddHierarchyInfoList(std::vector<SHierarchyInfo> rows) { hierarchyInfoList = std::move(rows); }
     // Switches to a sub-screen whatever the root's step is.
     void StartHierarchy(int hierarchy);
+    // Switches to the first sub-screen and lasts until it has opened, so that the menu's change, under whose cover the
+    // sub-screen fills itself, ends with it whole. After a failed load it waits on until the title takes the menus
+    // down.
+    Task OpenFirstHierarchy(int hierarchy);
 
     void _addHistory(int hierarchy);
     void _removeHistoryHead();
