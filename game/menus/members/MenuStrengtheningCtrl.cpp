@@ -1,7 +1,6 @@
 #include "game/menus/members/MenuStrengtheningCtrl.h"
 
 #include "game/menus/members/MenuMemberCardList.h"
-#include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
 
@@ -10,7 +9,6 @@ VQX_COMPONENT(MenuStrengtheningCtrl, "VQX.Menu.MenuStrengtheningCtrl");
 namespace {
 
 using Hierarchy = StrengtheningHost::EStrengthenMenuHierarchy;
-using EStep = MenuSceneCtrl::EStep;
 
 std::vector<MenuHierarchyCtrl::SHierarchyInfo> HIERARCHY_INFO_LIST()
 {
@@ -54,9 +52,7 @@ Task MenuStrengtheningCtrl::StartUp(SceneArgs arguments)
         startMenu = 0;
     }
     listTabType = MemberTabType::MainUnit;
-    StartHierarchy(static_cast<int>(first));
-    while (ctrl->Step() != EStep::RequestWait)
-        co_await NextFrame();
+    co_await OpenFirstHierarchy(static_cast<int>(first));
 }
 
 } // namespace VQX::Menu
