@@ -142,8 +142,8 @@ public:
     };
 
     virtual ~KeptTriangles() = default;
-    // The part's indices that are kept, once worked out, by this thread if no other has taken them; none where they
-    // could not be, and the draw takes all of its triangles.
+    // The part's indices that are kept, once worked out; none where they are not yet, or could not be, and the draw
+    // takes all of its triangles: from then on no helper works them out.
     virtual std::optional<Indices> Of(int part) = 0;
     // Once it returns, no helper reads a mesh for it any more: what no helper has taken is never worked out.
     virtual void Settle() noexcept = 0;

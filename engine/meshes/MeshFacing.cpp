@@ -531,10 +531,11 @@ std::optional<KeptTriangles::Indices> FacingTriangles::Of(int index)
         return std::nullopt;
     const Work::Part& part = work->parts[static_cast<std::size_t>(index)];
     Work::Group& group = work->groups[part.group];
-    if (work->Takes(group))
-        work->MakeTaken(group);
-    for (Work::Progress now = group.progress; now == Work::Progress::Taken; now = group.progress)
-        group.progress.wait(now);
+    // The drawing neither waits for a worker nor works the group out itself: on the thread that lists the drawing
+    // that cost more than the device's own culling, and waiting held the drawing up, on a busy processor most of all.
+    // What no worker has taken is left to the device whole.
+    Work::Progress waiting = Work::Progress::Waiting;
+    group.progress.compare_exchange_strong(waiting, Work::Progress::Left);
     if (group.progress != Work::Progress::Made || !part.isWorkedOut)
         return std::nullopt;
     return Indices{.kept = part.kept, .indexSize = part.draw.indexSize, .of = part.draw.triangles.size()};

@@ -74,8 +74,8 @@ struct FacingDraw {
     std::size_t indexSize = sizeof(std::uint32_t);
 };
 
-// The kept triangles of one renderer's draws in one view, each worked out by the first thread that takes it: a worker
-// as soon as it is free, or the drawing as it reaches the draw. Holds the bent skin for as long as the list does.
+// The kept triangles of one renderer's draws in one view, worked out by a worker as soon as one is free; a draw that
+// the device reaches before they are is handed all its triangles. Holds the bent skin for as long as the list does.
 class FacingTriangles final : public KeptTriangles {
 public:
     FacingTriangles(std::shared_ptr<BentSkin> skin, FacingView view);
