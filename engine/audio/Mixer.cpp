@@ -29,35 +29,16 @@ float Limit(float sample)
 
 } // namespace
 
-// One playback of a wave.
-struct Mixer::Voice {
-    VoiceId id = 0;
-    PlayerId player = 0;
-    std::string bank;
-    std::string category;
+// What the thread that mixes keeps of a voice, and reads and changes outside the lock.
+struct Mixer::Sound {
     std::unique_ptr<WaveReader> reader;
-
-    bool isAlive = true;  // as the game sees it; the last of a fade may still be heard afterwards
-    bool isReady = false; // its wave opened and its first frames decoded, by the thread that mixes
-    bool isFinished = false;
-    bool isPaused = false;
-    bool isHeld = false; // started while the mixer held new voices, and not released yet
     float fade = 1;
-    float fadeStep = 0;
     float volume = 1;
-    float power = 0;
 
     // The output lies between two frames of a wave whose sample rate is not the mixer's.
     std::optional<StereoFrame> current;
     std::optional<StereoFrame> next;
     double fraction = 0;
-
-    void FadeOut(int milliseconds)
-    {
-        fadeStep = std::min(fadeStep, -FadeStep(std::max(milliseconds, ShortestFadeOutMsec)));
-        isFinished = isFinished || isPaused;
-        isAlive = isAlive && milliseconds > 0 && !isPaused;
-    }
 
     // False when the wave turns out not to be sound after all; it then has nothing to play.
     bool Prepare()
@@ -81,24 +62,58 @@ struct Mixer::Voice {
         }
         return frame;
     }
+};
+
+// One playback of a wave. Its sound belongs to the thread that mixes; the rest is read and changed under the lock.
+struct Mixer::Voice {
+    VoiceId id = 0;
+    PlayerId player = 0;
+    std::string bank;
+    std::string category;
+    Sound sound;
+
+    bool isAlive = true;  // as the game sees it; the last of a fade may still be heard afterwards
+    bool isReady = false; // its wave opened and its first frames decoded, by the thread that mixes
+    bool isFinished = false;
+    bool isPaused = false;
+    bool isHeld = false; // started while the mixer held new voices, and not released yet
+    float fadeStep = 0;
+    float power = 0;
+
+    void FadeOut(int milliseconds)
+    {
+        fadeStep = std::min(fadeStep, -FadeStep(std::max(milliseconds, ShortestFadeOutMsec)));
+        isFinished = isFinished || isPaused;
+        isAlive = isAlive && milliseconds > 0 && !isPaused;
+    }
+};
+
+// A voice to be mixed into one block, with what the game had asked of it when the block began.
+struct Mixer::Take {
+    Voice* voice = nullptr;
+    float fadeStep = 0;
+    float volume = 1;
+    bool isFinished = false;
+    float power = 0;
 
     // A change of volume is spread over the block, so that dragging a slider does not crackle.
-    void MixInto(std::span<StereoFrame> output, float newVolume)
+    void MixInto(std::span<StereoFrame> output)
     {
-        const float volumeStep = (newVolume - volume) / static_cast<float>(output.size());
+        Sound& sound = voice->sound;
+        const float volumeStep = (volume - sound.volume) / static_cast<float>(output.size());
         float energy = 0;
         for (StereoFrame& sum : output) {
             if (isFinished)
                 break;
-            const StereoFrame frame = TakeFrame();
-            energy += frame.left * fade * frame.left * fade;
-            sum.left += frame.left * fade * volume;
-            sum.right += frame.right * fade * volume;
-            volume += volumeStep;
-            fade = std::min(fade + fadeStep, 1.0f);
-            isFinished = !current || fade <= 0;
+            const StereoFrame frame = sound.TakeFrame();
+            energy += frame.left * sound.fade * frame.left * sound.fade;
+            sum.left += frame.left * sound.fade * sound.volume;
+            sum.right += frame.right * sound.fade * sound.volume;
+            sound.volume += volumeStep;
+            sound.fade = std::min(sound.fade + fadeStep, 1.0f);
+            isFinished = !sound.current || sound.fade <= 0;
         }
-        volume = newVolume;
+        sound.volume = volume;
         power = energy / static_cast<float>(output.size());
     }
 };
@@ -134,16 +149,16 @@ Mixer::VoiceId Mixer::Start(Request request)
     voice->player = request.player;
     voice->bank = request.bank;
     voice->category = request.category;
-    voice->reader = std::move(request.reader);
+    voice->sound.reader = std::move(request.reader);
     if (request.fadeInMsec > 0) {
-        voice->fade = 0;
+        voice->sound.fade = 0;
         voice->fadeStep = FadeStep(request.fadeInMsec);
     }
 
     const std::scoped_lock lock(mutex);
     MakeRoom(request);
     voice->id = ++lastId;
-    voice->volume = VolumeFor(voice->category);
+    voice->sound.volume = VolumeFor(voice->category);
     voice->isHeld = isHoldingNew;
     voices.push_back(std::move(voice));
     return lastId;
@@ -225,6 +240,9 @@ float Mixer::PowerOf(PlayerId player) const
     return power;
 }
 
+// The lock is held only to read what the game asks of the voices and to hand back what became of them: decoding,
+// resampling and adding up run outside it, so that the game's thread never waits for a block to be mixed. What the
+// game asks while a block is mixed is heard from the next, as if it had asked just after this one.
 void Mixer::Mix(std::span<StereoFrame> output)
 {
     if (output.empty())
@@ -232,18 +250,58 @@ void Mixer::Mix(std::span<StereoFrame> output)
 
     PrepareNewVoices();
     std::ranges::fill(output, StereoFrame());
-    const std::scoped_lock lock(mutex);
-    for (const auto& [stream, category] : streams)
-        stream->MixInto(output, VolumeFor(category));
-    if (voices.empty() && streams.empty())
+    const bool hasStreams = MixStreams(output);
+    std::vector<Take> takes = TakeVoices();
+    for (Take& take : takes)
+        take.MixInto(output);
+    const std::vector<std::unique_ptr<Voice>> over = ReturnVoices(takes); // their decoders close outside the lock
+    if (takes.empty() && !hasStreams)
         return;
-    for (const auto& voice : voices) {
-        if (voice->isReady && !voice->isPaused && !voice->isHeld)
-            voice->MixInto(output, VolumeFor(voice->category));
-    }
-    std::erase_if(voices, [](const auto& voice) { return voice->isFinished; });
     for (StereoFrame& frame : output)
         frame = {Limit(frame.left), Limit(frame.right)};
+}
+
+// A stream is pulled under a lock of its own, which the game's thread takes only to add or remove one.
+bool Mixer::MixStreams(std::span<StereoFrame> output)
+{
+    const std::scoped_lock streamsLock(streamsMutex);
+    std::vector<float> volumes;
+    {
+        const std::scoped_lock lock(mutex);
+        for (const auto& entry : streams)
+            volumes.push_back(VolumeFor(entry.second));
+    }
+    for (size_t index = 0; index < streams.size(); ++index)
+        streams[index].first->MixInto(output, volumes[index]);
+    return !streams.empty();
+}
+
+std::vector<Mixer::Take> Mixer::TakeVoices()
+{
+    const std::scoped_lock lock(mutex);
+    std::vector<Take> takes;
+    for (const auto& voice : voices) {
+        if (voice->isReady && !voice->isPaused && !voice->isHeld)
+            takes.push_back({voice.get(), voice->fadeStep, VolumeFor(voice->category), voice->isFinished});
+    }
+    return takes;
+}
+
+std::vector<std::unique_ptr<Mixer::Voice>> Mixer::ReturnVoices(const std::vector<Take>& takes)
+{
+    const std::scoped_lock lock(mutex);
+    for (const Take& take : takes) {
+        take.voice->isFinished = take.voice->isFinished || take.isFinished;
+        take.voice->power = take.power;
+    }
+    // With those that ended in the block go those over before it, such as one stopped while paused.
+    std::vector<std::unique_ptr<Voice>> over;
+    for (auto& voice : voices) {
+        if (voice->isFinished)
+            over.push_back(std::move(voice));
+    }
+    std::erase(voices, nullptr);
+    return over;
 }
 
 // A voice's wave is opened and its first frames decoded here rather than where it starts, and outside the lock: the
@@ -265,13 +323,13 @@ void Mixer::PrepareNewVoices()
 
     std::vector<bool> opened;
     for (Voice* voice : fresh)
-        opened.push_back(voice->Prepare());
+        opened.push_back(voice->sound.Prepare());
 
     const std::scoped_lock lock(mutex);
     for (size_t index = 0; index < fresh.size(); ++index) {
         Voice& voice = *fresh[index];
         voice.isReady = true;
-        voice.isFinished = voice.isFinished || !voice.current;
+        voice.isFinished = voice.isFinished || !voice.sound.current;
         if (!opened[index]) {
             Log::Warning("A wave of the sound bank {} cannot be played", voice.bank);
             voice.isAlive = false;
@@ -281,13 +339,13 @@ void Mixer::PrepareNewVoices()
 
 void Mixer::AddStream(std::shared_ptr<SoundStream> stream, std::string category)
 {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(streamsMutex);
     streams.emplace_back(std::move(stream), std::move(category));
 }
 
 void Mixer::RemoveStream(const std::shared_ptr<SoundStream>& stream)
 {
-    const std::scoped_lock lock(mutex);
+    const std::scoped_lock lock(streamsMutex);
     std::erase_if(streams, [&](const auto& entry) { return entry.first == stream; });
 }
 

@@ -66,10 +66,13 @@ public:
     float PowerOf(PlayerId player) const;
 
     // Overwrites `output` with the next frames. One thread at a time mixes: the device's, or the frame's without one.
+    // The other calls wait for it only while it reads or hands back the voices, never while it mixes them.
     void Mix(std::span<StereoFrame> output);
 
 private:
+    struct Sound;
     struct Voice;
+    struct Take;
 
     struct Category {
         SoundCategory rules;
@@ -80,10 +83,14 @@ private:
     float VolumeFor(const std::string& category) const;
     void MakeRoom(const Request& request);
     void PrepareNewVoices();
+    bool MixStreams(std::span<StereoFrame> output);
+    std::vector<Take> TakeVoices();
+    std::vector<std::unique_ptr<Voice>> ReturnVoices(const std::vector<Take>& takes);
 
     mutable std::mutex mutex;
     std::map<std::string, Category> categories;
     std::vector<std::unique_ptr<Voice>> voices; // oldest first
+    std::mutex streamsMutex;                    // taken before `mutex`, where both are
     std::vector<std::pair<std::shared_ptr<SoundStream>, std::string>> streams;
     VoiceId lastId = 0;
     bool isHoldingNew = false;

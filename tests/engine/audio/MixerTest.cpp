@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <thread>
 
@@ -183,6 +184,41 @@ TEST_F(MixerTest, NewMusicPushesOutTheOldButNotAnEffectOnTheSamePlayer)
     EXPECT_TRUE(mixer.IsAlive(effect));
     EXPECT_NEAR(Pull(50 * Millisecond).back(), 0.31f, 0.01f);
     EXPECT_FLOAT_EQ(Pull(60 * Millisecond).back(), 0.11f);
+}
+
+// A scene with a bit of everything, played through in blocks with the game's calls between them. Its sum is that of
+// the mixer that mixed every block under one lock: which work runs under the lock is no change to what is heard.
+TEST_F(MixerTest, AFixedSceneMixesToTheSameSamples)
+{
+    std::vector<float> sweep(Mixer::SampleRate / 4);
+    for (size_t i = 0; i < sweep.size(); ++i)
+        sweep[i] = 0.6f * static_cast<float>(std::sin(0.02 * i + 1e-5 * i * i));
+    const auto music = Start(WaveOf(sweep, 1, 32000), {.player = 1, .category = "BGM", .fadeInMsec = 40}, true);
+    const auto voice = Start(WaveOf(sweep, 2, 22050), {.player = 2, .category = "SE"});
+    std::uint64_t sum = 14695981039346656037u; // each sample's bits, folded in turn
+    const auto mixBlocks = [&](int count) {
+        for (int block = 0; block < count; ++block) {
+            std::vector<StereoFrame> frames(512);
+            mixer.Mix(frames);
+            for (const StereoFrame& frame : frames) {
+                for (const float sample : {frame.left, frame.right})
+                    sum = (sum ^ std::bit_cast<std::uint32_t>(sample)) * 1099511628211u;
+            }
+        }
+    };
+    mixBlocks(3);
+    mixer.SetCategoryVolume("BGM", 0.5f);
+    mixer.SetPaused(voice, true);
+    mixBlocks(2);
+    mixer.HoldNewVoices();
+    Start(WaveOf(std::vector(900, 0.3f)), {.player = 3, .category = "SE"});
+    mixer.SetPaused(voice, false);
+    mixBlocks(2);
+    mixer.ReleaseHeldVoices();
+    mixer.Stop(music, 30);
+    mixBlocks(8);
+    EXPECT_FALSE(mixer.IsAlive(music));
+    EXPECT_EQ(sum, 0x5980d51c961fe073u) << std::hex << sum;
 }
 
 TEST_F(MixerTest, ADevicePullsItAndAMissingOneIsNoError)
