@@ -20,7 +20,7 @@ namespace {
 // An option of the process, not of one run.
 bool mixesApart = false;
 
-// Runs one piece of work at a time on a thread of its own, the caller waiting for it.
+// Runs one piece of work at a time on a thread of its own, while the caller goes on until it needs the work done.
 class MixingThread {
 public:
     MixingThread() : thread([this] { Serve(); }) {}
@@ -35,15 +35,25 @@ public:
         thread.join();
     }
 
-    void Run(std::function<void()> work)
+    // Waits for the work handed over before.
+    void Start(std::function<void()> work)
     {
         std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return !pending; });
         pending = std::move(work);
+        lock.unlock();
         changed.notify_all();
+    }
+
+    void Wait()
+    {
+        std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return !pending; });
     }
 
 private:
+    // The lock is let go while the work runs, and before the caller is woken, so that it never wakes only to wait on
+    // the lock again.
     void Serve()
     {
         std::unique_lock lock(mutex);
@@ -51,15 +61,20 @@ private:
             changed.wait(lock, [this] { return isEnding || pending; });
             if (isEnding)
                 return;
-            pending();
+            const std::function<void()> work = pending;
+            lock.unlock();
+            work();
+            lock.lock();
             pending = nullptr;
+            lock.unlock();
             changed.notify_all();
+            lock.lock();
         }
     }
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::function<void()> pending;
+    std::function<void()> pending; // until it has been done
     bool isEnding = false;
     std::thread thread; // last: it starts serving once the rest is made
 };
@@ -68,6 +83,22 @@ struct State {
     State()
     {
         Frame::Join(Frame::Phase::Io, [this] { Update(); });
+    }
+
+    ~State() { FinishMixing(); }
+
+    // The frame's share of the mixing may still run apart; whatever the game asks of the mixer waits for it, so that
+    // it finds the mixer as the frame's share left it, as in a frame that mixed its share itself.
+    Mixer& FinishedMixer()
+    {
+        FinishMixing();
+        return mixer;
+    }
+
+    void FinishMixing()
+    {
+        if (mixingThread)
+            mixingThread->Wait();
     }
 
     void Update()
@@ -83,7 +114,7 @@ struct State {
         }
         if (!mixingThread)
             mixingThread.emplace();
-        mixingThread->Run([this, seconds] { PullMixer(seconds); });
+        mixingThread->Start([this, seconds] { PullMixer(seconds); });
     }
 
     void PullMixer(double seconds)
@@ -115,13 +146,13 @@ bool RegisterProject(std::string_view bytes)
     const auto project = SoundProject::Read(bytes);
     if (!project)
         Log::Error("The sound project is damaged");
-    state->mixer.SetCategories(project.value_or(SoundProject()).categories);
+    state->FinishedMixer().SetCategories(project.value_or(SoundProject()).categories);
     return project.has_value();
 }
 
 void UnregisterProject()
 {
-    state->mixer.SetCategories({});
+    state->FinishedMixer().SetCategories({});
 }
 
 void SetDecryptionKey(std::uint64_t key)
@@ -144,7 +175,7 @@ void RemoveCueSheet(const std::string& name)
     if (!removed)
         return;
     std::erase(state->loading, removed.mapped());
-    state->mixer.StopBank(name);
+    state->FinishedMixer().StopBank(name);
     removed.mapped()->Unload();
 }
 
@@ -156,18 +187,18 @@ std::shared_ptr<const CueSheet> FindCueSheet(const std::string& name)
 
 void SetCategoryVolume(const std::string& category, float volume)
 {
-    state->mixer.SetCategoryVolume(category, volume);
+    state->FinishedMixer().SetCategoryVolume(category, volume);
 }
 
 float CategoryVolume(const std::string& category)
 {
-    return state->mixer.CategoryVolume(category);
+    return state->FinishedMixer().CategoryVolume(category);
 }
 
 void OpenDevice()
 {
     if (!state->device)
-        state->device = AudioDevice::Open(state->mixer);
+        state->device = AudioDevice::Open(state->FinishedMixer());
 }
 
 void SetMixesApart(bool apart)
@@ -184,7 +215,7 @@ void SetSuspended(bool isSuspended)
 
 Mixer& GetMixer()
 {
-    return state->mixer;
+    return state->FinishedMixer();
 }
 
 } // namespace Engine::Audio

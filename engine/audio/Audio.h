@@ -31,9 +31,10 @@ float CategoryVolume(const std::string& category);
 // Sends the sound to the default device, if there is one. Until then the frames pull the mixer and throw its output
 // away, so that sounds take their time all the same.
 void OpenDevice();
-// Without a device, the frames hand their pulling of the mixer to a thread of its own and wait for it, as the mixing
-// is done on a device's thread in a game that has one: what sounds, and in which frame, stays the same, and the thread
-// that runs the frames is not charged for it. For measuring frames; it holds for every run of the process.
+// Without a device, the frames hand their pulling of the mixer to a thread of its own, as the mixing is done on a
+// device's thread in a game that has one, and go on beside it; whatever asks the mixer something waits until the
+// frame's share is mixed. What sounds, and in which frame, stays the same, and the thread that runs the frames is not
+// charged for it. For measuring frames; it holds for every run of the process.
 void SetMixesApart(bool apart);
 // Holds all sound while the application is paused.
 void SetSuspended(bool isSuspended);
