@@ -52,6 +52,7 @@ class BattleObject;
 class BattleParty;
 class BattlePerformance;
 class BattlePresenter;
+class BattleResourceLoader;
 class LivePresenter;
 class BattleSkillParam;
 class BattleSupport;
@@ -203,6 +204,9 @@ public:
     const Ref<GameObject>& BtlEffRootGO() const { return btlEffRootGO; }
     const Ref<GameObject>& CutRetRootGO() const { return cutRetRootGO; }
     const Asset<BattleCommonResource>& CommonResource() const { return btlcmnres; }
+    // The registry of the battle's assets, which its presenter handed it as the stage was made; none in a battle run
+    // without one.
+    BattleResourceLoader* Registry() const { return registry; }
     // The common resource's parameters; none while it is not loaded.
     const BattleSkillParam* skillParam() const;
     const BattleSeqParam::Data* seqParam() const;
@@ -700,6 +704,7 @@ private:
     PARAM param;
     Asset<Template> shadowPrefab;
     Asset<BattleCommonResource> btlcmnres;
+    BattleResourceLoader* registry = nullptr; // the hand-over record's, which outlives every battle
     Ref<GameObject> btlChrRootGO;
     Ref<GameObject> btlSupRootGO;
     Ref<GameObject> btlEffRootGO;

@@ -43,9 +43,8 @@ constexpr const char* StageCameraName = "DefCam";
 // The HUD's scenes that are loaded with the battle and drawn from its first frames.
 constexpr std::array HudScenesShownAtOnce = {BattleDefine::SCENENAME_UI_MAIN, BattleDefine::SCENENAME_UI_POP};
 
-Task UnloadEveryAsset()
+Task UnloadEveryAsset(BattleResourceLoader* loader)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
     if (!loader)
         co_return;
     co_await loader->UnloadResourceCoroutine(0);
@@ -71,8 +70,10 @@ void PrepareSceneForDevice(const Ref<Scene>& scene, const Camera* camera)
 
 } // namespace
 
+// The battle is handed the registry that the hand-over record keeps, and the show asks that one from here on.
 void LivePresenter::MakeStage()
 {
+    ctrl->registry = BattleResourceLoader::Instance();
     ctrl->cameraCtrl = std::make_shared<BattleCameraCtrl>();
     ctrl->bgCtrl = std::make_shared<BattleBackground>();
     ctrl->charaRender = std::make_shared<BattleCharaRender>();
@@ -88,8 +89,7 @@ void LivePresenter::FindEffectPool()
 
 void LivePresenter::Open()
 {
-    ctrl->battleUICtrl =
-        std::make_shared<BattleUICtrl>(HudBattle::Of(GameManager::GetBattleData()), BattleResourceLoader::Instance());
+    ctrl->battleUICtrl = std::make_shared<BattleUICtrl>(HudBattle::Of(GameManager::GetBattleData()), ctrl->registry);
     ctrl->cameraCtrl->Init(ctrl->GetGameObject()->GetTransform(), ctrl->cutRetRootGO);
 }
 
@@ -101,8 +101,8 @@ void LivePresenter::Close()
         ctrl->battleUICtrl->Term();
         ctrl->battleUICtrl.reset();
     }
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
-        loader->TermSequencePrefab();
+    if (ctrl->registry)
+        ctrl->registry->TermSequencePrefab();
 }
 
 void LivePresenter::Update()
@@ -122,19 +122,19 @@ void LivePresenter::LateUpdate()
 // Without the registry (a battle run headless) there is nothing to load, and the wait ends at once.
 Task LivePresenter::UnloadWave(int waveBits)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    BattleResourceLoader* loader = ctrl->registry;
     return loader ? loader->UnloadResourceCoroutine(waveBits) : Task{};
 }
 
 Task LivePresenter::LoadWave(int waveBits)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    BattleResourceLoader* loader = ctrl->registry;
     return loader ? loader->LoadResourceCoroutine(ctrl->LoadCallback(), BattleLoadKind::Invalid, waveBits) : Task{};
 }
 
 Task LivePresenter::UnloadAll()
 {
-    return UnloadEveryAsset();
+    return UnloadEveryAsset(ctrl->registry);
 }
 
 // The scene's camera films the stage unless one is set up already; the character view is made only with the HUD.
@@ -143,7 +143,7 @@ void LivePresenter::SetUpStage(const std::string& systemCameraId)
     if (!ctrl->cameraCtrl->CameraMain())
         if (const Ref<Camera> camera = ctrl->Find<Camera>(StageCameraName))
             ctrl->cameraCtrl->SetupCameraInstance(camera);
-    createCamSysAnimatorCotroller(ctrl->cameraCtrl.get(), BattleResourceLoader::Instance(), systemCameraId);
+    createCamSysAnimatorCotroller(ctrl->cameraCtrl.get(), ctrl->registry, systemCameraId);
     if (ctrl->Presenter().Exists()) {
         ctrl->charaRender->_InitRender3D(ctrl->GetGameObject(), ctrl->cameraCtrl->CameraMain(),
                                          GameManager::UICamera());
@@ -153,8 +153,8 @@ void LivePresenter::SetUpStage(const std::string& systemCameraId)
 
 void LivePresenter::PrepareSequences()
 {
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
-        loader->InitSequencePrefab();
+    if (ctrl->registry)
+        ctrl->registry->InitSequencePrefab();
 }
 
 // A software device makes a mesh's buffers and a picture's reductions, and decodes a picture, on the main thread where
@@ -183,7 +183,7 @@ void LivePresenter::PrepareEnemyModels(const std::vector<std::string>& modelIds)
 
 void LivePresenter::SetUpCommandCamera(const std::string& defaultCameraId, const std::string& inputCameraId)
 {
-    const std::optional<CameraPose> pose = SetupCmdInputCamera(ctrl->cameraCtrl.get(), BattleResourceLoader::Instance(),
+    const std::optional<CameraPose> pose = SetupCmdInputCamera(ctrl->cameraCtrl.get(), ctrl->registry,
                                                                ctrl->cmdCamParam(), defaultCameraId, inputCameraId);
     if (!pose)
         return;

@@ -90,7 +90,7 @@ void UpdateTokens(const Ref<BattleUnit>& unit)
 
 Asset<Resource> LoadedAsset(std::string_view code)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    const BattleResourceLoader* loader = ShowLinks::Registry();
     return loader ? loader->GetPrefab(code) : Asset<Resource>();
 }
 

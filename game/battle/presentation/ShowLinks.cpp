@@ -53,6 +53,12 @@ BattlePresenter* Presenter()
     return battle ? &battle->Presenter() : nullptr;
 }
 
+BattleResourceLoader* Registry()
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? battle->Registry() : nullptr;
+}
+
 const BattleSeqParam::Data* SeqParams()
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();

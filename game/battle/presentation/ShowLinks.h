@@ -21,6 +21,7 @@ class BattleCameraCtrl;
 class BattleObject;
 class BattlePerformance;
 class BattlePresenter;
+class BattleResourceLoader;
 class BattleSkillParam;
 class BattleUnit;
 class BattleVoicePool;
@@ -60,6 +61,8 @@ Ref<GameObject> InstantiateShadow(const Ref<GameObject>& parent);
 BattleVoicePool* Voices();
 // What the battle shows through: its own presenter, or the one a test installed.
 BattlePresenter* Presenter();
+// The registry of the battle's assets, which loads its sequences, cutscenes and the units' models and motions.
+BattleResourceLoader* Registry();
 
 // The common resource's parameters, once it has loaded.
 const BattleSeqParam::Data* SeqParams();

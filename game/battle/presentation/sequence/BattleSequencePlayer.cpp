@@ -37,13 +37,13 @@ bool KeepsAnimControllers(const BattleFCMDWork& work)
 
 Task LoadSequence(std::string name)
 {
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+    if (BattleResourceLoader* loader = ShowLinks::Registry())
         co_await loader->LoadResourceCoroutineSingle(name, BattleLoadKind::Sequence, [](BattleLoadElem&) { return 0; });
 }
 
 Asset<BattleSeqAsset> FindSequence(const std::string& name)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    const BattleResourceLoader* loader = ShowLinks::Registry();
     return loader ? loader->GetPrefab<BattleSeqAsset>(name) : nullptr;
 }
 

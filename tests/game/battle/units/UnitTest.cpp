@@ -11,7 +11,6 @@
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/presentation/BattleNames.h"
-#include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/params/BattleSeqParam.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleParty.h"
@@ -88,6 +87,13 @@ protected:
     }
 
     Ref<BattleUnit> Void() { return Unit(battle.QuestDesc()->parties[0]->charas[0], enemy); }
+
+    // The loaded assets of a battle's registry that holds only the void's model, made from that original.
+    static std::function<Asset<Resource>(std::string_view)> VoidModel(const Ref<GameObject>& original)
+    {
+        const Asset<Resource> model = MakeAsset<Template>(original);
+        return [model](std::string_view code) { return code == "EN_0001" ? model : Asset<Resource>(); };
+    }
 
     static std::pair<std::string, std::string> Cue(BattleUnit& unit, Voice voice)
     {
@@ -230,13 +236,13 @@ protected:
         unitParam.dead_sec1 = -1;
         unitParam.dead_dis0 = 0.2f;
         unitParam.dead_dis1 = 0.5f;
-        BattleObjectPresentation presentation = installed;
-        presentation.unitParam = [this](BattleObject&) { return &unitParam; };
-        InstallBattleObjectPresentation(presentation);
         original = GameObject::CreateIn(*Scenes::Templates(), "MDL_EN_0001");
         const auto body = GameObject::Create("Body", original)->AddComponent<SkinnedMeshRenderer>();
         body->SetSharedMaterials({Material::Create("toon")});
-        BattleResourceLoader::Instance()->RegisterPrefab("EN_0001", MakeAsset<Template>(original));
+        BattleObjectPresentation presentation = installed;
+        presentation.unitParam = [this](BattleObject&) { return &unitParam; };
+        presentation.loadedAsset = VoidModel(original);
+        InstallBattleObjectPresentation(presentation);
     }
 
     float Opacity(const BattleUnit& unit) const
@@ -342,8 +348,8 @@ protected:
         original->AddComponent<SpringManager>();
         for (const char* name : {"hair_front", "skirt_back"})
             GameObject::Create(name, original)->AddComponent<SpringBone>();
-        BattleResourceLoader::Instance()->RegisterPrefab("EN_0001", MakeAsset<Template>(original));
         BattleObjectPresentation presentation = installed;
+        presentation.loadedAsset = VoidModel(original);
         presentation.springBoneParam = [this](int) { return row; };
         InstallBattleObjectPresentation(presentation);
     }

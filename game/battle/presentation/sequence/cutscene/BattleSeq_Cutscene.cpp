@@ -75,13 +75,13 @@ bool BundleExists(const std::string& bundle)
 
 Task Load(std::string code, LoadKind kind)
 {
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+    if (BattleResourceLoader* loader = ShowLinks::Registry())
         co_await loader->LoadResourceCoroutineSingle(code, kind, [](BattleLoadElem&) { return 0; });
 }
 
 Task Unload(std::string code, LoadKind kind)
 {
-    if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+    if (BattleResourceLoader* loader = ShowLinks::Registry())
         co_await loader->UnloadResourceCoroutineSingle(code, kind);
 }
 
