@@ -109,39 +109,41 @@ Asset<ResourceImage> BattleUICtrl::Image(std::string_view name) const
 
 // Set-up
 
+// The loaded element's code is the name of its scene, which each part is made in.
 bool BattleUICtrl::Init(const std::string& code)
 {
+    const Ref<Scene> scene = Scenes::Find(code);
     if (code == BattleDefine::SCENENAME_UI_MAIN) {
-        InitMain();
+        InitMain(scene);
     } else if (code == BattleDefine::SCENENAME_UI_POP) {
-        popupCtrl = UIBattlePopupCtrl::Create();
+        popupCtrl = UIBattlePopupCtrl::Create(scene);
     } else if (code == BattleDefine::SCENENAME_UI_CHAIN) {
         if (production)
-            production->InitChainCutin(Scenes::Find(code));
+            production->InitChainCutin(scene);
     } else if (code == BattleDefine::SCENENAME_UI_OHGI) {
         if (production)
-            production->InitOhgiCutin(Scenes::Find(code));
+            production->InitOhgiCutin(scene);
     } else if (code == BattleDefine::SCENENAME_UI_SUPPORT) {
         if (production)
-            production->InitSupCutin(Scenes::Find(code));
+            production->InitSupCutin(scene);
     } else if (code == BattleDefine::SCENENAME_UI_SUPPORTDETAIL) {
-        supportDetail = UIBattleSupportDetail::Create(Scenes::Find(code));
+        supportDetail = UIBattleSupportDetail::Create(scene);
     } else if (code == BattleDefine::SCENENAME_UI_ENEMYDETAIL) {
-        enemyDetail = UIBattleEnemyDetail::Create();
+        enemyDetail = UIBattleEnemyDetail::Create(scene);
     } else if (code == BattleDefine::SCENENAME_UI_BOSSDETAIL) {
-        bossDetail = UIBattleBossDetail::Create();
+        bossDetail = UIBattleBossDetail::Create(scene);
     } else if (code == BattleDefine::SCENENAME_UI_PLAYERDETAIL) {
-        playerDetail = UIBattlePlayerDetail::Create();
+        playerDetail = UIBattlePlayerDetail::Create(scene);
     } else {
         return false;
     }
     return true;
 }
 
-void BattleUICtrl::InitMain()
+void BattleUICtrl::InitMain(const Ref<Scene>& scene)
 {
     isInitialized = true;
-    const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_MAIN);
+    mainScene = scene;
     if (!scene) {
         Log::Error("no scene {}", BattleDefine::SCENENAME_UI_MAIN);
         return;
@@ -260,8 +262,8 @@ void BattleUICtrl::Term()
         production->TermSupCutin();
         production->TermChainCutin();
     }
-    if (const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_MAIN))
-        Util::DestroyRendererMaterials(scene);
+    if (mainScene)
+        Util::DestroyRendererMaterials(mainScene);
 }
 
 void BattleUICtrl::UpdateSelf()

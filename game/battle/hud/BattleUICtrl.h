@@ -202,7 +202,7 @@ public:
     bool SupportDetail_IsDispWindow() const;
 
 private:
-    void InitMain();
+    void InitMain(const Ref<Scene>& scene);
     void ConfigureMainRoots(const Ref<Scene>& scene);
     void FindMainParts(const Ref<Scene>& scene);
     void FindPanels(const Ref<GameObject>& resident, const Ref<GameObject>& upperPop, const Ref<GameObject>& proUpper);
@@ -227,6 +227,7 @@ private:
     bool isInitialized = false;
     HudBattle battle;
     BattleResourceLoader* loader = nullptr;                // the hand-over's, which outlives every HUD
+    Ref<Scene> mainScene;                                  // whose renderers' materials go with the HUD
     std::unique_ptr<Outcome<BattleCommands>> commandInput; // the cell of the open input, or of the last one
 
     Ref<UIBattleStageInfoCtrl> stageInfo;

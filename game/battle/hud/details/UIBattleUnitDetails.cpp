@@ -10,7 +10,6 @@
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/gauges/UIBattleBossGauges.h"
 #include "game/battle/hud/widgets/UISimpleBlack.h"
-#include "game/battle/presentation/BattleNames.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
@@ -165,9 +164,8 @@ void UIAssetName::SetAttrib(int attribute)
 // The shared window
 
 template <class Window>
-Ref<Window> UIBattleUnitDetail::CreateIn(std::string_view sceneName, std::string_view canvasName)
+Ref<Window> UIBattleUnitDetail::CreateIn(const Ref<Scene>& scene, std::string_view canvasName)
 {
-    const Ref<Scene> scene = Scenes::Find(sceneName);
     const Ref<Canvas> canvas = scene ? CanvasNamed(*scene, canvasName) : nullptr;
     const Ref<GameObject> windowObject = canvas ? canvas->GetGameObject()->Find(WindowPath) : nullptr;
     if (!windowObject)
@@ -259,9 +257,9 @@ void UIBattleUnitDetail::ShowEffectsBlank(bool isEffectsPage)
 
 // Enemy
 
-Ref<UIBattleEnemyDetail> UIBattleEnemyDetail::Create()
+Ref<UIBattleEnemyDetail> UIBattleEnemyDetail::Create(const Ref<Scene>& scene)
 {
-    return CreateIn<UIBattleEnemyDetail>(BattleDefine::SCENENAME_UI_ENEMYDETAIL, "Canvas_Battle_Win_EnemyDatail");
+    return CreateIn<UIBattleEnemyDetail>(scene, "Canvas_Battle_Win_EnemyDatail");
 }
 
 void UIBattleEnemyDetail::Init()
@@ -276,9 +274,9 @@ void UIBattleEnemyDetail::Init()
 
 // Player
 
-Ref<UIBattlePlayerDetail> UIBattlePlayerDetail::Create()
+Ref<UIBattlePlayerDetail> UIBattlePlayerDetail::Create(const Ref<Scene>& scene)
 {
-    return CreateIn<UIBattlePlayerDetail>(BattleDefine::SCENENAME_UI_PLAYERDETAIL, "Canvas_Battle_Win_playerDatail");
+    return CreateIn<UIBattlePlayerDetail>(scene, "Canvas_Battle_Win_playerDatail");
 }
 
 void UIBattlePlayerDetail::Init()
@@ -410,9 +408,9 @@ void UIBattlePlayerDetail::OnPushEventBonus()
 
 // Raid boss
 
-Ref<UIBattleBossDetail> UIBattleBossDetail::Create()
+Ref<UIBattleBossDetail> UIBattleBossDetail::Create(const Ref<Scene>& scene)
 {
-    return CreateIn<UIBattleBossDetail>(BattleDefine::SCENENAME_UI_BOSSDETAIL, "Canvas_Battle_Win_BossDetail");
+    return CreateIn<UIBattleBossDetail>(scene, "Canvas_Battle_Win_BossDetail");
 }
 
 void UIBattleBossDetail::Init()

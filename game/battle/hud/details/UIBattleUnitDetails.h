@@ -70,7 +70,7 @@ public:
 protected:
     // The window's canvas in its scene becomes a HUD canvas and gets the window on "panel/anchor_main/anim_main".
     template <class Window>
-    static Ref<Window> CreateIn(std::string_view sceneName, std::string_view canvasName);
+    static Ref<Window> CreateIn(const Ref<Scene>& scene, std::string_view canvasName);
 
     void SetFixedText(std::string_view path, std::string_view id, std::string_view fallback = {});
     void ShowEffects(const BattleUnit& unit);
@@ -89,7 +89,7 @@ protected:
 
 class UIBattleEnemyDetail : public UIBattleUnitDetail {
 public:
-    static Ref<UIBattleEnemyDetail> Create();
+    static Ref<UIBattleEnemyDetail> Create(const Ref<Scene>& scene);
     void Init() override;
 };
 
@@ -99,7 +99,7 @@ public:
     enum class ESkillInfo { Ohgi, Jingi_1, Jingi_2, Jingi_Plus, Sword, Count };
     static constexpr int BonusRows = 5;
 
-    static Ref<UIBattlePlayerDetail> Create();
+    static Ref<UIBattlePlayerDetail> Create(const Ref<Scene>& scene);
     void Init() override;
     void SetData(const Ref<BattleUnit>& unit) override;
     void OnPushEffects();
@@ -124,7 +124,7 @@ class UIBattleBossDetail : public UIBattleUnitDetail {
 public:
     static constexpr int SpecialAttackSlots = 6;
 
-    static Ref<UIBattleBossDetail> Create();
+    static Ref<UIBattleBossDetail> Create(const Ref<Scene>& scene);
     void Init() override;
     void SetData(const Ref<BattleUnit>& unit) override;
     void SetDangerData(int danger, int maximum);

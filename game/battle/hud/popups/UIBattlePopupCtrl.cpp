@@ -5,7 +5,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/presentation/BattleNames.h"
 #include "game/core/define/Display.h"
 #include "game/ui/toolkit/CanvasOrder.h"
 
@@ -17,9 +16,8 @@ namespace VQX::Battle {
 
 VQX_COMPONENT(UIBattlePopupCtrl, "VQX.Battle.UIBattlePopupCtrl");
 
-Ref<UIBattlePopupCtrl> UIBattlePopupCtrl::Create()
+Ref<UIBattlePopupCtrl> UIBattlePopupCtrl::Create(const Ref<Scene>& scene)
 {
-    const Ref<Scene> scene = Scenes::Find(BattleDefine::SCENENAME_UI_POP);
     if (!scene)
         return nullptr;
     Ref<UIBattlePopupCtrl> created;

@@ -12,7 +12,8 @@
 
 namespace Engine {
 class Canvas;
-}
+class Scene;
+} // namespace Engine
 
 namespace VQX::Battle {
 
@@ -25,8 +26,8 @@ public:
     static constexpr int TAKEMAX_PER_UNIT = 13;
     static constexpr int TAKENUMMAX_PER_UNIT = 2;
 
-    // The first canvas of the pop-up scene; the scene's other canvases are hidden.
-    static Ref<UIBattlePopupCtrl> Create();
+    // The first canvas of the pop-up scene; the scene's other canvases are hidden. None without the scene.
+    static Ref<UIBattlePopupCtrl> Create(const Ref<Scene>& scene);
 
     void Init();
     void CreateItems(int unitCount);

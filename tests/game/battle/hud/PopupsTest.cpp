@@ -1,10 +1,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/hud/popups/UIBattlePopupCtrl.h"
 #include "game/battle/hud/popups/UIBattlePopup_Damage.h"
 #include "game/battle/hud/popups/UIBattlePopup_Take.h"
 #include "game/battle/hud/popups/UIBattlePopup_TakeNum.h"
+#include "game/battle/presentation/BattleNames.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
 #include "tests/support/game/GameTest.h"
 
@@ -117,7 +119,7 @@ protected:
     void SetUp() override
     {
         Play("scene Battle_Pop");
-        pops = UIBattlePopupCtrl::Create();
+        pops = UIBattlePopupCtrl::Create(Scenes::Find(BattleDefine::SCENENAME_UI_POP));
         ASSERT_TRUE(pops);
         pops->CreateItems(2);
     }
