@@ -194,29 +194,30 @@ std::optional<HttpReply> BannerPicture(const std::string& endpoint, const std::s
     return HttpReply{.status = 404, .body = "no such banner"};
 }
 
-// Whether a mishap changes the reply's text, where the others spoil only its way.
-bool SpoilsText(Mishap::Kind mishap)
-{
-    return mishap == Mishap::Kind::Garbage || mishap == Mishap::Kind::Empty || mishap == Mishap::Kind::WrongKey ||
-           mishap == Mishap::Kind::HalfJson;
-}
+// What a mishap sends in the place of a reply's body, and whether that goes as a sealed body does, without gzip for the
+// way; none for the mishaps that spoil only the reply's way.
+struct SpoiledBody {
+    std::string body;
+    bool isSealed = false;
+};
 
-std::string Pack(std::string json, const std::string& key, Mishap::Kind mishap)
+std::optional<SpoiledBody> Spoiled(const std::string& json, const std::string& key, Mishap::Kind mishap)
 {
+    const bool isSealed = !key.empty();
     switch (mishap) {
     case Mishap::Kind::Garbage:
-        return "<html>\xFF\xFE not a reply";
+        return SpoiledBody{.body = "<html>\xFF\xFE not a reply"};
     case Mishap::Kind::Empty:
-        return "";
+        return SpoiledBody{};
     case Mishap::Kind::WrongKey:
-        return Encrypt(json, std::string(Crypto::AesKeySize, '?'));
-    case Mishap::Kind::HalfJson:
-        json.resize(json.size() / 2);
-        break;
-    default:
-        break;
+        return SpoiledBody{.body = Encrypt(json, std::string(Crypto::AesKeySize, '?')), .isSealed = isSealed};
+    case Mishap::Kind::HalfJson: {
+        std::string half = json.substr(0, json.size() / 2);
+        return SpoiledBody{.body = isSealed ? Encrypt(half, key) : std::move(half), .isSealed = isSealed};
     }
-    return key.empty() ? json : Encrypt(json, key);
+    default:
+        return std::nullopt;
+    }
 }
 
 // The head counts as its target, path and headers, and a body as itself and as the JSON read from it.
@@ -545,17 +546,21 @@ std::string GameServer::AnswerChanging(const CallRoute& route, CallContext& cont
 }
 
 // An encrypted body is gzipped inside its encryption, so it goes as it is; any other is gzipped for the way. A reply
-// that comes gzipped already goes so, unless a mishap is to spoil its text.
+// that comes gzipped already goes so, unless a mishap spoils its text.
 HttpReply GameServer::Packed(ReplyText text, const std::string& key, Mishap mishap) const
 {
-    const bool isEncrypted = !key.empty() && mishap.kind != Mishap::Kind::Garbage && mishap.kind != Mishap::Kind::Empty;
-    const bool isGzipped = text.gzipped && !SpoilsText(mishap.kind);
-    std::string body = isGzipped ? std::move(*text.gzipped) : Pack(std::move(text.json), key, mishap.kind);
-    if (isEncrypted)
-        return {.headers = {{"Content-Type", "application/json"}},
-                .body = isGzipped ? Seal(body, key) : std::move(body)};
-    return {.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}},
-            .body = isGzipped ? std::move(body) : Gzip::Compress(body)};
+    const auto sealed = [](std::string body) {
+        return HttpReply{.headers = {{"Content-Type", "application/json"}}, .body = std::move(body)};
+    };
+    const auto gzipped = [](std::string body) {
+        return HttpReply{.headers = {{"Content-Type", "application/json"}, {"Content-Encoding", "gzip"}},
+                         .body = std::move(body)};
+    };
+    if (std::optional<SpoiledBody> spoiled = Spoiled(text.json, key, mishap.kind))
+        return spoiled->isSealed ? sealed(std::move(spoiled->body)) : gzipped(Gzip::Compress(spoiled->body));
+    if (text.gzipped)
+        return key.empty() ? gzipped(std::move(*text.gzipped)) : sealed(Seal(*text.gzipped, key));
+    return key.empty() ? gzipped(Gzip::Compress(text.json)) : sealed(Encrypt(text.json, key));
 }
 
 std::optional<HttpReply> GameServer::RefusalOfHeaders(const ServerCall& call) const

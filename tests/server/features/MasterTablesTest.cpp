@@ -38,5 +38,17 @@ TEST_F(MasterTablesTest, EachTableNamedGoesOnceWithItsRowsAndTheReplysOwnMembers
     EXPECT_FALSE(RowsOf("MASTER_DATA_CARD").Items().empty());
 }
 
+// The tables go gzipped once for every reply; a mishap that spoils a reply's text spoils theirs too, and the next reply
+// is whole again.
+TEST_F(MasterTablesTest, AMishapSpoilsTheTablesTextAndOnlyThatReplys)
+{
+    using enum Mishap::Kind;
+    for (const Mishap::Kind kind : {Garbage, WrongKey, HalfJson, Empty}) {
+        server.SpoilNext("api/v1/masterdata/all", {.kind = kind});
+        EXPECT_TRUE(AskFor({"MASTER_DATA_CARD"}).json.IsNull()) << static_cast<int>(kind);
+        EXPECT_EQ(AskFor({"MASTER_DATA_CARD"}).json["MASTER_DATA_CARD"], RowsOf("MASTER_DATA_CARD"));
+    }
+}
+
 } // namespace
 } // namespace VQX::Testing
