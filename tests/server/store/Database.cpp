@@ -305,16 +305,17 @@ Database::Database(const std::string& file, std::string_view image)
         },
         this);
     writer->Execute("CREATE TABLE IF NOT EXISTS schema_versions (part TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+    // Started with the database, not by the first commit that finds the log due: a server's threads are then the
+    // same from its start to its end, which is what a count of threads left behind by a battle relies on.
+    checkpointer = std::jthread([this](const std::stop_token& stop) { Checkpoint(stop); });
     const std::scoped_lock lock(openSerialsMutex);
     openSerials.insert(serial);
 }
 
 Database::~Database()
 {
-    if (checkpointer.joinable()) {
-        checkpointer.request_stop();
-        checkpointer.join();
-    }
+    checkpointer.request_stop();
+    checkpointer.join();
     const std::scoped_lock lock(openSerialsMutex);
     openSerials.erase(serial);
 }
@@ -329,8 +330,6 @@ void Database::CheckpointIfDue()
         return;
     const std::scoped_lock lock(checkpointMutex);
     isCheckpointDue = true;
-    if (!checkpointer.joinable())
-        checkpointer = std::jthread([this](const std::stop_token& stop) { Checkpoint(stop); });
     checkpointDue.notify_one();
 }
 

@@ -164,7 +164,7 @@ private:
     std::mutex checkpointMutex;
     std::condition_variable_any checkpointDue;
     bool isCheckpointDue = false;
-    // Started by the first commit that finds the log due; last, so that it has stopped before what it reads goes.
+    // Last, so that it has stopped before what it reads goes.
     std::jthread checkpointer;
 };
 
