@@ -242,15 +242,8 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
-DrawList::~DrawList()
-{
-    SettleKept();
-}
-
 void DrawList::Begin(const Matrix4& newWorldToClip, const PixelRect& newViewport, Joining newJoining)
 {
-    SettleKept();
-    keptTriangles.clear();
     worldToClip = newWorldToClip;
     viewport = newViewport;
     joining = newJoining;
@@ -302,25 +295,6 @@ int DrawList::AddLights(const MeshLights& meshLights)
         return static_cast<int>(found - lights.begin());
     lights.push_back(meshLights);
     return static_cast<int>(lights.size()) - 1;
-}
-
-int DrawList::AddKept(std::shared_ptr<KeptTriangles> kept)
-{
-    keptTriangles.push_back(std::move(kept));
-    return static_cast<int>(keptTriangles.size()) - 1;
-}
-
-KeptTriangles* DrawList::KeptOf(const MeshDraw& draw) const
-{
-    if (draw.kept < 0 || draw.kept >= static_cast<int>(keptTriangles.size()))
-        return nullptr;
-    return keptTriangles[static_cast<std::size_t>(draw.kept)].get();
-}
-
-void DrawList::SettleKept() const
-{
-    for (const std::shared_ptr<KeptTriangles>& kept : keptTriangles)
-        kept->Settle();
 }
 
 int DrawList::AddCover(CoverMaker make)

@@ -3,15 +3,11 @@
 #include "engine/graphics/Vertex.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -120,33 +116,8 @@ struct MeshDraw {
     // closely than the one box above: a skinned mesh's, one for each bone, where a limb or a blade reaches out of the
     // body's box. None: the box above alone.
     int cover = NoCover;
-    // Where known, the triangles of a pass that culls which the device would keep (DrawList::KeptOf), and which part
-    // of them is this draw's. None: it is handed all of them.
-    int kept = NoKept;
-    int keptPart = 0;
 
     static constexpr int NoCover = -1;
-    static constexpr int NoKept = -1;
-};
-
-// The triangles of a mesh's passes that cull, less those that the device would cull, worked out apart from the
-// drawing (on the workers, while the list is made and drawn), so that the device is handed only what it draws.
-class KeptTriangles {
-public:
-    struct Indices {
-        // In their order, of `indexSize` bytes each.
-        std::span<const std::byte> kept;
-        std::size_t indexSize = 0;
-        // How many indices they were taken from: the draw's own, unless its mesh changed since.
-        std::size_t of = 0;
-    };
-
-    virtual ~KeptTriangles() = default;
-    // The part's indices that are kept, once worked out; none where they are not yet, or could not be, and the draw
-    // takes all of its triangles: from then on no helper works them out.
-    virtual std::optional<Indices> Of(int part) = 0;
-    // Once it returns, no helper reads a mesh for it any more: what no helper has taken is never worked out.
-    virtual void Settle() noexcept = 0;
 };
 
 // A box in the world, by its lowest and its highest corner.
@@ -189,13 +160,6 @@ public:
     // the parts that a filter runs over are found from the batches.
     enum class Joining : std::uint8_t { AcrossOthers, WithTheLastOnly };
 
-    DrawList() = default;
-    DrawList(const DrawList&) = default;
-    DrawList(DrawList&&) = default;
-    DrawList& operator=(const DrawList&) = default;
-    DrawList& operator=(DrawList&&) = default;
-    ~DrawList();
-
     // Empties the list for a new view.
     void Begin(const Matrix4& worldToClip, const PixelRect& viewport, Joining newJoining = Joining::AcrossOthers);
 
@@ -230,13 +194,6 @@ public:
     int AddCover(CoverMaker make);
     std::span<const WorldBox> CoverBoxesOf(const MeshDraw& draw) const;
     std::span<const MeshLights> Lights() const { return lights; }
-    // Keeps what works out the kept triangles of meshes' draws, and gives the index for MeshDraw::kept.
-    int AddKept(std::shared_ptr<KeptTriangles> kept);
-    // None for a draw that is handed all its triangles.
-    KeptTriangles* KeptOf(const MeshDraw& draw) const;
-    // Once the list is drawn: no helper reads a mesh for it any more. The list settles them too as it begins anew or
-    // goes.
-    void SettleKept() const;
 
     // Says that a texture has changed under triangles that were already added, so that all must be added again.
     void MarkStale() { isStale = true; }
@@ -337,7 +294,6 @@ private:
         std::vector<WorldBox> boxes;
     };
     mutable std::vector<Cover> covers;
-    std::vector<std::shared_ptr<KeptTriangles>> keptTriangles;
     // The triangles of a ring drawn in place of a quad, until the next are added.
     std::vector<Vertex> ring;
 };

@@ -255,19 +255,6 @@ const std::vector<std::uint32_t>& Mesh::CoarseTriangles(int subMesh) const
     return ListOf(coarse, subMesh);
 }
 
-const std::vector<std::uint32_t>& Mesh::Triangles(int subMesh, MeshDetail detail) const
-{
-    switch (detail) {
-    case MeshDetail::Reduced:
-        return ReducedTriangles(subMesh);
-    case MeshDetail::Coarse:
-        return CoarseTriangles(subMesh);
-    case MeshDetail::Full:
-        break;
-    }
-    return Triangles(subMesh);
-}
-
 void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
 {
     std::vector<const Mesh*> pending;
@@ -425,8 +412,11 @@ bool Mesh::IsClosed(MeshDetail detail) const
     std::optional<bool>& closed = closures[static_cast<std::size_t>(detail)];
     if (!closed) {
         std::vector<const std::vector<std::uint32_t>*> lists;
-        for (int subMesh = 0; subMesh < SubMeshCount(); ++subMesh)
-            lists.push_back(&Triangles(subMesh, detail));
+        for (int subMesh = 0; subMesh < SubMeshCount(); ++subMesh) {
+            lists.push_back(detail == MeshDetail::Full      ? &Triangles(subMesh)
+                            : detail == MeshDetail::Reduced ? &ReducedTriangles(subMesh)
+                                                            : &CoarseTriangles(subMesh));
+        }
         closed = ClosureOf(vertices, lists).IsClosed();
     }
     return *closed;

@@ -125,8 +125,6 @@ public:
     static constexpr float CoarseShare = 0.25f;
     static constexpr float CoarseErrorScale = 2;
     const std::vector<std::uint32_t>& CoarseTriangles(int subMesh) const;
-    // The sub-mesh's own, reduced or coarse triangles.
-    const std::vector<std::uint32_t>& Triangles(int subMesh, MeshDetail detail) const;
     bool HasReducedTriangles() const { return reducedVersion == version; }
     // Makes the reduced and coarse triangles of those meshes that have none for their version yet, each on a thread of
     // its own (as many at once as the processor runs), so that a scene's loading makes them rather than its first

@@ -8,7 +8,6 @@
 #include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/meshes/Bounds.h"
 #include "engine/meshes/Mesh.h"
-#include "engine/meshes/MeshFacing.h"
 #include "engine/meshes/Projector.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -27,25 +26,6 @@ constexpr float MaxHullErrorPixels = 2;
 // triangles in every pass: a character at the battle's distance, where the wide shots show a unit as a tenth to a
 // fifth of the view. Close shots, the dress-up and the photo mode show it as 0.3 to 0.45 and keep every triangle.
 constexpr float SmallOnScreenShare = 0.25f;
-// A draw of fewer triangles is handed all of them: what the device would save on the few that it culls, the upload of
-// a list of its own costs again.
-constexpr std::size_t LeastTrianglesToCull = 64;
-
-// The faces that the device culls in the pass, where it culls any.
-std::optional<CullFaces> CulledBy(const MeshDraw& draw, const Shader& shader)
-{
-    switch (draw.pass) {
-    case MeshPass::Surface:
-        return shader.cull == CullFaces::None ? std::nullopt : std::optional(shader.cull);
-    case MeshPass::Outline:
-        return CullFaces::Front;
-    case MeshPass::GroundShadow:
-        return draw.isClosed ? std::optional(CullFaces::Back) : std::nullopt;
-    case MeshPass::Projection:
-        return CullFaces::Back;
-    }
-    return std::nullopt;
-}
 
 Color Scaled(Color color, float intensity)
 {
@@ -228,19 +208,10 @@ public:
             const Shader* shader = list.ShaderFor(material->GetShader());
             if (!shader || !shader->drawsMeshes)
                 continue;
-            LeaveCulled(Add(subMesh, material, shader, MeshPass::Surface), submission.mesh);
-            if (shader == &material->GetShader() && HasOutline(*shader, *material)) {
-                MeshDraw& outline = AddOutlined(subMesh, material, shader, MeshPass::Outline);
-                LeaveCulled(outline, DrawnMesh(subMesh));
-            }
+            Add(subMesh, material, shader, MeshPass::Surface);
+            if (shader == &material->GetShader() && HasOutline(*shader, *material))
+                AddOutlined(subMesh, material, shader, MeshPass::Outline);
         }
-    }
-
-    // Has a worker work out the triangles that the device would keep of the draws that cull.
-    void StartCulling()
-    {
-        if (facing)
-            facing->Start();
     }
 
     // Only in a camera's own picture: a replacement pass draws surfaces alone.
@@ -277,7 +248,6 @@ private:
             draw.projection = *flatten;
             draw.shadowColor = light.GroundShadowColor();
             draw.isClosed = isClosed;
-            LeaveCulled(draw, DrawnMesh(subMesh));
         }
     }
 
@@ -289,41 +259,7 @@ private:
         for (int subMesh = 0; subMesh < submission.mesh.SubMeshCount(); ++subMesh) {
             MeshDraw& draw = Add(subMesh, &material, &material.GetShader(), MeshPass::Projection);
             draw.projection = projector.WorldToProjection();
-            LeaveCulled(draw, submission.mesh);
         }
-    }
-
-    // Where the pass culls, has the device handed only the triangles that it would keep of `drawn`'s: those that
-    // face away are left out, on a worker, from the vertices that the draw draws.
-    void LeaveCulled(MeshDraw& draw, const Mesh& drawn)
-    {
-        const std::optional<CullFaces> culled = draw.shader ? CulledBy(draw, *draw.shader) : std::nullopt;
-        const std::vector<std::uint32_t>& triangles = drawn.Triangles(draw.subMesh, draw.detail);
-        const bool isHull = &drawn != &submission.mesh;
-        if (!culled || triangles.size() < LeastTrianglesToCull * 3 || (draw.shapes && !submission.bentSkin))
-            return;
-        if (!facing) {
-            facing = std::make_shared<FacingTriangles>(
-                submission.bentSkin,
-                FacingView{.worldToClip = list.WorldToClip(),
-                           .viewportSize = Vector2(list.Viewport().width, list.Viewport().height)});
-            keptIndex = list.AddKept(facing);
-        }
-        const float outlineWidth =
-            draw.pass == MeshPass::Outline && draw.material ? draw.material->GetFloat(OutlineWidthProperty) : 0;
-        draw.kept = keptIndex;
-        draw.keptPart = facing->Add({.pass = {.pass = draw.pass,
-                                              .culled = *culled,
-                                              .localToWorld = draw.localToWorld,
-                                              .flattening = draw.projection,
-                                              .outlineWidth = outlineWidth},
-                                     .triangles = triangles,
-                                     .thicknesses = drawn.Thicknesses(),
-                                     .bent = draw.shapes ? submission.bentSkin.get() : nullptr,
-                                     .isHull = isHull,
-                                     .positions = drawn.Vertices(),
-                                     .normals = drawn.Normals(),
-                                     .indexSize = draw.buffers->IndexSize()});
     }
 
     MeshDraw& Add(int subMesh, const Material* material, const Shader* shader, MeshPass pass)
@@ -374,8 +310,6 @@ private:
     int layer;
     bool hullServes = false;
     MeshDraw base;
-    std::shared_ptr<FacingTriangles> facing;
-    int keptIndex = MeshDraw::NoKept;
 };
 
 } // namespace
@@ -385,7 +319,6 @@ void SubmitMesh(DrawList& list, const MeshSubmission& submission)
     Submitter submitter(list, submission);
     submitter.SubmitSurfaces();
     submitter.SubmitShadows();
-    submitter.StartCulling();
 }
 
 bool CameraSees(const Camera& camera, const Bounds& worldBounds)

@@ -3,12 +3,10 @@
 #include "engine/base/Math.h"
 #include "engine/graphics/DrawList.h"
 
-#include <memory>
 #include <span>
 
 namespace Engine {
 
-class BentSkin;
 class Camera;
 class Mesh;
 class Renderer;
@@ -29,8 +27,6 @@ struct MeshSubmission {
     // Positions and normals that bones bent or blend shapes changed; none for the mesh's own. The hull's are its own.
     Gl::ShapeBuffer* shapes = nullptr;
     Gl::ShapeBuffer* hullShapes = nullptr;
-    // What those are made from, for working out which triangles of the passes that cull the device would keep.
-    std::shared_ptr<BentSkin> bentSkin;
     // Where the mesh lies as it is bent now, in the world, where that is known more closely than worldBounds: it
     // tells the area of the picture that the mesh covers.
     const Bounds* bentBounds = nullptr;

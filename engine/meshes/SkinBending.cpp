@@ -140,13 +140,6 @@ std::optional<std::span<const Gl::ShapeVertex>> BentSkin::Await(Part part)
     return std::nullopt;
 }
 
-const std::vector<Gl::ShapeVertex>* BentSkin::MadeVertices(Part part) noexcept
-{
-    AwaitMade(part);
-    const Made& made = parts[static_cast<std::size_t>(part)];
-    return made.hasFailed ? nullptr : &made.vertices;
-}
-
 const std::vector<std::optional<Bounds>>* BentSkin::DrawnBoneBoxes(Part part) const noexcept
 {
     const Made& made = parts[static_cast<std::size_t>(part)];

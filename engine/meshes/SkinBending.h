@@ -60,10 +60,6 @@ public:
     // The part's vertices, once made, by this thread if no other has taken it; none where they could not be made (the
     // processor's memory ran out), which the log says once a run.
     std::optional<std::span<const Gl::ShapeVertex>> Await(Part part);
-    // For a helper that works from the vertices (what the device would cull of them): the part's vertices, once made,
-    // by this thread if no other has taken it; none where they could not be made. Unlike Await, it does not count the
-    // part as drawn, and it must not be asked once the frame has settled the part.
-    const std::vector<Gl::ShapeVertex>* MadeVertices(Part part) noexcept;
     // Whether the part is left to the drawing and not made yet.
     bool IsLeft(Part part) const noexcept;
     // Once the drawing has taken the part (by Await), the box around its vertices that each bone moves, where the

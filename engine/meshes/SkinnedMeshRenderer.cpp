@@ -360,7 +360,6 @@ void SkinnedMeshRenderer::Draw(DrawList& list)
                       .isSkinned = !skin.empty(),
                       .shapes = buffers.surface,
                       .hullShapes = buffers.hull,
-                      .bentSkin = buffers.surface ? this->bent : nullptr,
                       .bentBounds = bent ? &*bent : nullptr,
                       .bentCover = cover});
 }

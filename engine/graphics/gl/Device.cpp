@@ -165,21 +165,6 @@ bool IsOpaqueSurface(const MeshDraw& draw)
     return (draw.pass == MeshPass::Surface || draw.pass == MeshPass::Outline) && !ShaderOf(draw).isTransparent;
 }
 
-// Of the draw's triangles, those that the list says the device keeps, if it says (DrawList::KeptOf).
-std::optional<std::span<const std::byte>> KeptIndicesOf(const DrawList& list, const MeshDraw& draw,
-                                                        const MeshBuffers::Range& range)
-{
-    KeptTriangles* kept = list.KeptOf(draw);
-    if (!kept)
-        return std::nullopt;
-    const std::optional<KeptTriangles::Indices> indices = kept->Of(draw.keptPart);
-    // Taken from other triangles than the buffers hold (the mesh changed since), they would draw others.
-    if (!indices || indices->of != static_cast<std::size_t>(range.count) ||
-        indices->indexSize != draw.buffers->IndexSize())
-        return std::nullopt;
-    return indices->kept;
-}
-
 // A renderer's parts follow one another in the list, on the same buffers and at the same place.
 bool IsSameRenderer(const MeshDraw& first, const MeshDraw& second)
 {
@@ -611,7 +596,6 @@ Device::Device() : white(Bitmap(1, 1, Color32::White()))
     glFrontFace(GL_CW);
 
     glGenVertexArrays(1, &meshArray);
-    glGenBuffers(1, &keptIndexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, flatBuffer);
 }
 
@@ -711,7 +695,6 @@ void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstF
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
                  GL_STREAM_DRAW);
     DrawBatches(target, list, firstFlat);
-    list.SettleKept();
     RestoreFlatVertices();
     SetColorWriting(true);
     glDisable(GL_DEPTH_TEST);
@@ -903,27 +886,16 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
     SetMeshUniforms(program, list, draw);
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
-    const bool bindsNamedVertices = BindMeshVertices(draw);
+    BindMeshVertices(draw);
     const std::size_t indexSize = draw.buffers->IndexSize();
-    const GLenum indexType = indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
-    const std::optional<std::span<const std::byte>> kept =
-        bindsNamedVertices ? KeptIndicesOf(list, draw, range) : std::nullopt;
-    if (!kept) {
-        glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.count, indexType,
-                            reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * indexSize));
-        return;
-    }
-    if (kept->empty())
-        return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, keptIndexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept->size()), kept->data(), GL_STREAM_DRAW);
-    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex,
-                        static_cast<GLsizei>(kept->size() / indexSize), indexType, nullptr);
+    glDrawRangeElements(GL_TRIANGLES, range.lowestVertex, range.highestVertex, range.count,
+                        indexSize == sizeof(std::uint16_t) ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(static_cast<std::size_t>(range.first) * indexSize));
 }
 
 // The mesh array stays bound until a flat draw or the end of the list, and is pointed again only at other buffers.
 // The index buffer is bound at every draw: an upload between two draws may have bound another.
-bool Device::BindMeshVertices(const MeshDraw& draw)
+void Device::BindMeshVertices(const MeshDraw& draw)
 {
     if (!meshArrayState.isBound) {
         glBindVertexArray(meshArray);
@@ -940,7 +912,6 @@ bool Device::BindMeshVertices(const MeshDraw& draw)
         meshArrayState.streamBuffer = draw.buffers->StreamBuffer();
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, draw.buffers->IndexBuffer());
-    return !draw.shapes || bent != 0;
 }
 
 // The buffers that the mesh array last pointed to are forgotten with it: between two lists, one of them may have

@@ -81,8 +81,7 @@ private:
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
     // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
     void HandOverFirstHalf();
-    // Whether it binds the vertices that the draw names: not a renderer's own that could not be made.
-    bool BindMeshVertices(const MeshDraw& draw);
+    void BindMeshVertices(const MeshDraw& draw);
     void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
     void RestoreFlatVertices();
     const Program& ProgramFor(const Shader& shader, const ProgramVariant& variant);
@@ -99,8 +98,6 @@ private:
     unsigned flatArray = 0;
     unsigned flatBuffer = 0;
     unsigned meshArray = 0;
-    // The kept triangles of a draw that culls, each draw's uploaded in place of the last's.
-    unsigned keptIndexBuffer = 0;
     // What the mesh vertex array is bound and pointed to, while it stays bound: a renderer's parts, drawn one after
     // another from the same buffers, leave it as it is. A software device sets up its fetch of the vertices again
     // whenever the arrays change, so it did that twice for every part when each draw pointed the array anew and went
