@@ -274,6 +274,12 @@ void Driver::ChooseWaits()
 
 // Every reply then arrives in the frame after its request, and every web page's layout in the frame after it began,
 // however fast the machine is or however busy its other threads are.
+void Driver::SettleLoads()
+{
+    if (application && !options.isSteppedAsWindow)
+        HoldForLoads();
+}
+
 void Driver::HoldForLoads()
 {
     const auto isBusy = [] { return Net::IsBusy() || WebPage::RunningLayouts() > 0; };

@@ -86,6 +86,10 @@ public:
     VQX::Testing::GameServer& Server();
 
     void Step();
+    // Lets the requests that run end now, as the next step would first hold for them. The server takes a call on its
+    // own thread, in the frame that sent it or while the next one holds for it: a look at what it has had, taken after
+    // this, sees the call in the same frame on every run.
+    void SettleLoads();
     // Steps the game one frame of `seconds` and draws it where the window draws it, in the frame's Draw phase, waiting
     // for its pixels, whether or not the driver draws every frame: how a benchmark times a frame as a player's window
     // has it. Unlike Step, it neither holds the frame for requests nor counts the pacing's waits. Gives the seconds

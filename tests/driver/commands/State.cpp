@@ -122,6 +122,8 @@ void ServerHas(Driver& driver, Arguments arguments)
         throw Failure("server has wants a player id");
     const std::string part = arguments[1];
     const auto record = [&] {
+        // The server changes its record on its own thread, while it takes the call.
+        driver.SettleLoads();
         std::optional<JsonValue> kept;
         driver.Server().Change([&](VQX::Testing::GameStore& store) {
             kept = VQX::Testing::Player(store.GetDatabase(), *playerId).Part(part);
