@@ -427,7 +427,7 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
             return std::nullopt;
         const PictureSignature ofBatch = SignatureOfBatch(batch);
         const PixelRect within = batch.state.clip.value_or(view).Intersection(view);
-        const bool isOutsideMasks = batch.state.maskDepth == 0 && batch.state.maskRole != MaskRole::Close &&
+        const bool isOutsideMasks = batch.state.maskDepth == 0 && batch.state.maskRole == MaskRole::Content &&
                                     !(batch.state.material && batch.state.material->Stencil().IsInEffect());
         for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
              first += VerticesOfATriangle) {

@@ -96,21 +96,33 @@ TEST_F(RedrawnAreasTest, AFrameDrawsAnewOnlyWhereItsViewsChangedToThePixelsOfThe
     }
 }
 
-// What lies beneath a box that moves in every frame is kept once two frames drew it alike, and laid down beneath it.
+// What lies beneath a box that moves in every frame is kept once two frames drew it alike, and laid down beneath it:
+// a box on its own, and one within a mask, beneath which lies the mask's shape, all of whose triangles let it show.
 TEST_F(RedrawnAreasTest, WhatStandsStillBeneathWhatMovesShowsAsDrawn)
 {
+    struct Mover {
+        const char* what;
+        Ref<Image> box;
+        Rect start;
+    };
+    const std::vector<Mover> movers = {
+        {"a box", small, {60, 50, 12, 12}},
+        {"a box within a mask", inPane, {10, 10, 70, 20}},
+    };
     constexpr int Frames = 6;
     constexpr float Step = 3;
-    Draw();
-    for (int frame = 1; frame <= Frames; ++frame) {
-        const float left = 60 + Step * static_cast<float>(frame);
-        small->GetComponent<RectTransform>()->SetOffsets({left, 50}, {left + 12, 62});
+    for (const Mover& mover : movers) {
         Draw();
-        const Bitmap drawnInPart = picture;
-        EXPECT_LT(PixelsOf(Graphics::RedrawnAreas()), ScreenWidth * ScreenHeight / 2) << frame;
-        // The same frame again, all of it.
-        Graphics::Blit(nullptr, Graphics::ScreenTexture());
-        EXPECT_TRUE(drawnInPart.pixels == Graphics::Capture().pixels) << frame;
+        for (int frame = 1; frame <= Frames; ++frame) {
+            const Vector2 from = mover.start.Min() + Vector2(Step * static_cast<float>(frame), 0);
+            mover.box->GetComponent<RectTransform>()->SetOffsets(from, from + mover.start.Size());
+            Draw();
+            const Bitmap drawnInPart = picture;
+            EXPECT_LT(PixelsOf(Graphics::RedrawnAreas()), ScreenWidth * ScreenHeight / 2) << mover.what << frame;
+            // The same frame again, all of it.
+            Graphics::Blit(nullptr, Graphics::ScreenTexture());
+            EXPECT_TRUE(drawnInPart.pixels == Graphics::Capture().pixels) << mover.what << " in frame " << frame;
+        }
     }
 }
 
