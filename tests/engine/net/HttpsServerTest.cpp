@@ -147,7 +147,9 @@ TEST_F(HttpsServerTest, ClientsThatTakeEveryPlaceAndSayNothingKeepNoOneOut)
 TEST_F(HttpsServerTest, ACrowdOfThreeHundredWithRequestsUnderWayIsServedWhole)
 {
     constexpr int Crowd = 300;
-    const HttpsServer server(Counting());
+    // The crowd's handshakes are made one after another before any request is finished: on a loaded machine that
+    // takes longer than a request's default time, which would close the first ones for their slowness, not the cap.
+    const HttpsServer server(Counting(), 0, {}, {.requestTimeout = std::chrono::minutes(5)});
     std::vector<std::unique_ptr<RawTlsClient>> crowd;
     for (int number = 0; number < Crowd; ++number) {
         crowd.push_back(std::make_unique<RawTlsClient>(PortOf(server), "GET / HTTP/1.1\r\n"));
