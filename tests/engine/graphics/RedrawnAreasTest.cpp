@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Mask.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/RenderTexture.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <random>
 
 namespace Engine::Testing {
 namespace {
@@ -124,6 +126,61 @@ TEST_F(RedrawnAreasTest, WhatStandsStillBeneathWhatMovesShowsAsDrawn)
             EXPECT_TRUE(drawnInPart.pixels == Graphics::Capture().pixels) << mover.what << " in frame " << frame;
         }
     }
+}
+
+// Frame after frame of small changes anywhere (places, colours, order, what is shown, texts whose glyphs grow the
+// atlas, a group's alpha, a picture drawn into, within masks one in another and within a clip), each frame drawn in
+// part over the last: every few frames the screen is what drawing all of it gives. An area left out would stay wrong
+// on the screen until the next drawing of all of it.
+TEST_F(RedrawnAreasTest, ManyFramesOfChangesDrawnInPartShowWhatTheWholeScreenShows)
+{
+    constexpr int Frames = 400;
+    constexpr int FramesBetweenLooks = 5;
+    const Ref<Image> outer = AddBox(canvas, {20, 100, 80, 60}, Color{0.3f, 0.3f, 0.8f});
+    outer->GetGameObject()->AddComponent<Mask>();
+    const Ref<Image> inOuter = AddBox(outer, {5, 5, 40, 20}, Color{0.9f, 0.6f, 0.1f, 0.7f});
+    const Ref<Image> inner = AddBox(outer, {30, 20, 40, 30}, Color::White());
+    inner->GetGameObject()->AddComponent<Mask>();
+    const Ref<Image> inInner = AddBox(inner, {-10, 5, 50, 10}, Green);
+    const Ref<Image> clip = AddBox(canvas, {150, 10, 100, 50}, Color{0.5f, 0.5f, 0.5f});
+    clip->GetGameObject()->AddComponent<RectMask>();
+    const Ref<Image> inClip = AddBox(clip, {-10, 5, 60, 20}, Red);
+    const std::vector<Ref<Image>> boxes = {backdrop, panel, small, over, inPane, outer, inOuter, inner, inInner, inClip};
+    const std::vector<Ref<Text>> texts = {Add<Text>(canvas, {10, 10, 200, 30}), Add<Text>(outer, {0, 30, 80, 30})};
+    const std::vector<std::string> words = {"静止", "動く花びら", "abc", "灯里の刀", "千冬", "12345", "雪月花", "xyz!?"};
+    const Asset<Texture> green = Texture::FromPixels(Bitmap(4, 4, Color32::From(Green)));
+    std::mt19937 random(11);
+    const auto any = [&](const auto& choices) { return choices[random() % choices.size()]; };
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const std::vector<std::function<void()>> changes = {
+        [&] {
+            const Vector2 from(between(-20, 200), between(-10, 120));
+            any(boxes)->GetComponent<RectTransform>()->SetOffsets(from, from + Vector2(between(4, 60), between(4, 40)));
+        },
+        [&] { any(boxes)->SetColor(Color{between(0, 1), between(0, 1), between(0, 1), between(0.2f, 1)}); },
+        [&] {
+            const Ref<GameObject> object = any(boxes)->GetGameObject();
+            object->SetActive(!object->IsActiveSelf());
+        },
+        [&] { any(boxes)->GetGameObject()->SetSiblingIndex(static_cast<int>(random() % 3)); },
+        [&] { any(texts)->SetText(any(words) + any(words)); },
+        [&] { group->SetAlpha(between(0, 1)); },
+        [&] { random() % 2 ? Graphics::Blit(&*green, *drawnInto) : Graphics::Blit(nullptr, *drawnInto); },
+    };
+    int drawnInPart = 0;
+    Draw();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        if (random() % 2)
+            any(changes)();
+        Draw();
+        drawnInPart += PixelsOf(Graphics::RedrawnAreas()) < ScreenWidth * ScreenHeight ? 1 : 0;
+        if (frame % FramesBetweenLooks != 0)
+            continue;
+        const Bitmap shown = picture;
+        EXPECT_TRUE(shown.pixels == DrawnWhole().pixels) << "frame " << frame;
+    }
+    // Most changes are small: the frames that drew all of the screen tell nothing of the areas.
+    EXPECT_GT(drawnInPart, Frames * 3 / 4);
 }
 
 TEST_F(RedrawnAreasTest, AFrameDrawsAllOfTheScreenWhenItsViewsChange)
