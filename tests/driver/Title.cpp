@@ -48,6 +48,15 @@ void ReachTitleMenu(Driver& driver)
     driver.WaitUntil("the title menu", IsTitleMenuWaiting);
 }
 
+void ReachTitleMenuWithoutLogos(Driver& driver)
+{
+    driver.WaitUntil("the title menu", [] {
+        if (TitleScreen("title_ui_logo"))
+            throw Failure("the title shows its logos again, where a return from inside the game skips them");
+        return IsTitleMenuWaiting();
+    });
+}
+
 void LogInFromTitle(Driver& driver)
 {
     driver.Tap("ButtonTTS");

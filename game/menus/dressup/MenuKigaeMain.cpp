@@ -35,6 +35,7 @@
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/LetterBox.h"
+#include "game/ui/scenes/RootSwitches.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/gestures/MultiTap.h"
 #include "game/ui/toolkit/text/TextController.h"
@@ -48,7 +49,6 @@ namespace {
 constexpr const char* StagePath = "KigaeModelCtrl";
 constexpr const char* FadePath = "Canvas_Fade";
 constexpr const char* BgCameraPath = "BgCamera";
-constexpr const char* TitleRoot = "title";
 constexpr int VoiceChannel = SoundManager::CH_VOICE;
 constexpr int BackgroundSortOrder = -1;
 // The buttons of the viewing layout stay for this long without touch, then fade out until btnHideWaitTime.
@@ -673,10 +673,7 @@ void MenuKigaeMain::SetPause(bool pause)
 
 void MenuKigaeMain::RequestReturnTitle()
 {
-    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance())
-        root->RequestReturnTitle();
-    else
-        RequestChangeRoot({.rootTag = TitleRoot});
+    GameManager::ReturnTitleThroughMenus();
 }
 
 // Leaving

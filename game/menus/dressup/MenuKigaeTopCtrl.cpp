@@ -5,6 +5,7 @@
 #include "game/menus/dressup/MenuKigaeTop.h"
 #include "game/menus/members/MenuMemberCardList.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/scenes/RootSwitches.h"
 
 namespace VQX::Menu {
 
@@ -19,12 +20,6 @@ constexpr const char* TopRootObject = "Canvas_KigaeTop";
 constexpr const char* SelectScene = "List_sale";
 constexpr const char* SelectBundle = "menu/sale/scene-ui-sale";
 constexpr const char* SelectRootObject = "Canvas_List_sale";
-constexpr const char* TitleRoot = "title";
-
-void ReturnToTitle(SceneNode& host)
-{
-    host.RequestChangeRoot({.rootTag = TitleRoot});
-}
 
 } // namespace
 
@@ -54,7 +49,7 @@ Task MenuKigaeTopCtrl::StartUp(SceneArgs arguments)
              }},
         failure.Setter());
     if (failure || !nowMenuScene)
-        ReturnToTitle(*this);
+        GameManager::ReturnTitleThroughMenus();
 }
 
 Task MenuKigaeTopCtrl::CleanUp(SceneArgs arguments)
@@ -89,7 +84,7 @@ Task MenuKigaeSelectCtrl::StartUp(SceneArgs arguments)
              }},
         false, failure.Setter());
     if (failure || !nowMenuScene)
-        ReturnToTitle(*this);
+        GameManager::ReturnTitleThroughMenus();
 }
 
 Task MenuKigaeSelectCtrl::CleanUp(SceneArgs arguments)

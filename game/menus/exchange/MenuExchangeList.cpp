@@ -115,7 +115,7 @@ Task MenuExchangeList::StartUp(SceneArgs arguments)
 
     const auto group = MenuExchangeSceneCtrl::Instance()->SelectExchangeGroupData();
     if (!group) {
-        RequestChangeRoot({.rootTag = RootTag::Title});
+        ctrl->RequestReturnTitle();
         co_return;
     }
     title_Image->LoadImage_WWW(GameManager::GetMasterStr_Url(group->ItemExchangeGroupButtonImageUrlMasterID()), true,
@@ -126,7 +126,7 @@ Task MenuExchangeList::StartUp(SceneArgs arguments)
     Outcome<ContactResult> failure;
     co_await LoadDialogs(failure);
     if (failure && failure->IsError()) {
-        RequestChangeRoot({.rootTag = RootTag::Title});
+        ctrl->RequestReturnTitle();
         co_return;
     }
 

@@ -208,7 +208,7 @@ void NestInvSceneCtrl::_procGamePanelSelectReady()
 
 void NestInvSceneCtrl::ReturnTitle()
 {
-    RequestChangeRoot({.rootTag = RootTag::Title, .fadeOutTime = LeaveFadeSeconds});
+    GameManager::ReturnTitle(LeaveFadeSeconds);
     step = EStep::End;
 }
 

@@ -12,14 +12,6 @@ namespace {
 
 constexpr const char* RecoveryLimitProperty = "pve_number_of_recovery";
 
-void ReturnTitle()
-{
-    if (const Ref<MenuSceneCtrl> root = MenuSceneCtrl::Instance())
-        root->RequestReturnTitle();
-    else
-        GameManager::ReturnTitle();
-}
-
 } // namespace
 
 Task PvEStaminaShortage(int recoveriesUsed, std::function<void()> release)
@@ -35,7 +27,7 @@ Task PvEStaminaShortage(int recoveriesUsed, std::function<void()> release)
     const bool isContactError = result && result->state == state::contact_error;
     if (isContactError && result->contactResult.IsError() &&
         result->contactResult.errorAction != GameDefine::VQXErrorAction::Stay) {
-        ReturnTitle();
+        GameManager::ReturnTitleThroughMenus();
         co_return;
     }
     if (release)

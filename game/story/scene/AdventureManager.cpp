@@ -14,7 +14,6 @@
 #include "game/ui/overlays/Fade.h"
 #include "game/ui/overlays/LetterBox.h"
 #include "game/ui/scenes/RootSwitches.h"
-#include "game/ui/scenes/TitleRootSettings.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
 namespace VQX::Adv {
@@ -55,8 +54,7 @@ Task AdventureManager::StartUp(SceneArgs inArg)
         mStep = Step::StartAdv;
     } else {
         Release();
-        RequestChangeRoot(
-            {.rootTag = RootTag::Title, .fadeOutTime = 0, .startUpArg = {Title::RootSettings{.isSkipLogo = true}}});
+        GameManager::ReturnTitle();
     }
 }
 
@@ -246,6 +244,8 @@ void AdventureManager::Follow(const StoryRoute& route)
         GameManager::GotoBattlePart(FadeSeconds);
     else if (route.rootTag == RootTag::Adventure)
         GameManager::GotoAdventurePart(route.storyArguments, FadeSeconds);
+    else if (route.rootTag == RootTag::Title)
+        GameManager::ReturnTitle(FadeSeconds);
     else
         RequestChangeRoot({.rootTag = route.rootTag, .fadeOutTime = FadeSeconds});
 }

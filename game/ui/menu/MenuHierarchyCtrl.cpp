@@ -184,7 +184,7 @@ Task MenuHierarchyCtrl::OpenSubScreen(int hierarchy, bool isAddHistory)
                             .sortOrder = GameDefine::RENDER_SORT_ORDER_MENU_MAIN,
                             .loadedChildMenuCallback = Bind(this, adopt)});
     if (!nowScene) {
-        RequestChangeRoot({.rootTag = RootTag::Title});
+        RequestReturnTitle();
         co_return;
     }
 

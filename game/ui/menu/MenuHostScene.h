@@ -6,6 +6,7 @@
 #include "game/core/run/ContactResult.h"
 #include "game/ui/menu/MenuScene.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/scenes/RootSwitches.h"
 
 namespace VQX::Menu {
 
@@ -48,7 +49,7 @@ protected:
             false, failure.Setter());
         if ((failure && failure->IsError()) || !nowMenuScene) {
             nowMenuScene = nullptr;
-            RequestChangeRoot({.rootTag = TitleRoot});
+            GameManager::ReturnTitleThroughMenus();
             co_return;
         }
         AddChildMenuScene(nowMenuScene);
@@ -60,7 +61,6 @@ protected:
     Ref<Main> nowMenuScene;
 
 private:
-    static constexpr const char* TitleRoot = "title";
 };
 
 } // namespace VQX::Menu

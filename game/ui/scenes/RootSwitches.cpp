@@ -25,9 +25,17 @@ void Goto(const char* rootTag, float fadeOutTime, SceneArgs startUpArg = {})
 
 } // namespace
 
-void ReturnTitle()
+void ReturnTitle(float inFadeOutTime)
 {
-    Goto(RootTag::Title, 0, {Title::RootSettings{.isSkipLogo = true}});
+    Goto(RootTag::Title, inFadeOutTime, {Title::RootSettings{.isSkipLogo = true}});
+}
+
+void ReturnTitleThroughMenus()
+{
+    if (const Ref<Menu::MenuSceneCtrl> root = Menu::MenuSceneCtrl::Instance())
+        root->RequestReturnTitle();
+    else
+        ReturnTitle();
 }
 
 void GotoMenuPart(const Menu::MenuSceneCtrlSettings& inSettings, float inFadeOutTime)

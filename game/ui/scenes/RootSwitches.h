@@ -11,8 +11,10 @@ struct MenuSceneCtrlSettings;
 // The ways into the five roots. None waits for its switch, and each new root fades itself in.
 namespace VQX::GameManager {
 
-// Without the logos.
-void ReturnTitle();
+// Back to the title from inside the game: without the logos, the title menu at once.
+void ReturnTitle(float inFadeOutTime = 0);
+// The same through the menu root where one runs, so that it takes no further request on the way.
+void ReturnTitleThroughMenus();
 void GotoMenuPart(const Menu::MenuSceneCtrlSettings& inSettings, float inFadeOutTime);
 void GotoHome(const Menu::MenuSceneCtrlSettings& inSettings, float inFadeOutTime);
 void GotoAdventurePart(SceneArgs inStartArg, float inFadeOutTime);

@@ -2,14 +2,26 @@
 
 #include "tests/driver/Script.h"
 
+#include <fmt/format.h>
+
+#include <string_view>
+
 namespace Journey {
 namespace {
 
-void TitleMenu(Driver& driver, Arguments)
+constexpr std::string_view WithoutLogos = "without-logos";
+
+void TitleMenu(Driver& driver, Arguments arguments)
 {
-    ReachTitleMenu(driver);
+    if (arguments.empty())
+        ReachTitleMenu(driver);
+    else if (arguments[0] == WithoutLogos)
+        ReachTitleMenuWithoutLogos(driver);
+    else
+        throw Failure(fmt::format("title takes only \"{}\"", WithoutLogos));
 }
-JOURNEY_COMMAND("title", TitleMenu);
+// The word in capitals, since a word in small letters would be part of the name.
+JOURNEY_COMMAND("title [WITHOUT-LOGOS]", TitleMenu);
 
 void Login(Driver& driver, Arguments)
 {

@@ -233,7 +233,9 @@ TEST_F(KigaeMainTest, ABackgroundThatDoesNotLoadLeadsToTheTitle)
     screen->OnBgItem(MenuKigaeMain::BgData{.id = "ILT_BG_M_9999_00"});
     // The loader asks first whether to try again.
     Play("tap Canvas_Cmn_Dialog_000_Select/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes\n"
-         "reach title");
+         "reach title\n"
+         "title without-logos\n"
+         "login");
 }
 
 TEST_F(KigaeMainTest, ARefusedPermissionShowsItsDialogAndKeepsTheLayout)

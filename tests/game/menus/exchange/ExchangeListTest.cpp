@@ -96,6 +96,16 @@ TEST_F(ExchangeListTest, TheCountStopsAtWhatThePlayerCanPayFor)
     WaitUntil("the cost", [] { return Owned(Lantern) == 47 - 6 * 7; });
 }
 
+// A list opened on a group that the offers lack has nothing to show: the menus return to the title, which skips its
+// logos and waits for a touch.
+TEST_F(ExchangeListTest, AListOnAGroupThatIsNotOfferedReturnsToTheTitle)
+{
+    Server().SetReply("api/v1/exchange/group/EXC_0001", "{}");
+    OpenMenu(EMenuType::Exchange, {ExchangeSettings{.startHierarchy = ExchangeSettings::EHierarchy::List,
+                                                    .exchangeGroupMasterID = "EXC_0001"}});
+    Play("reach title\ntitle without-logos");
+}
+
 // A premium cost that the player cannot pay runs the shortage flow in place of the exchange.
 TEST_F(ExchangeListTest, APremiumShortageSendsNoExchange)
 {

@@ -189,7 +189,8 @@ TEST_F(ExpeditionOpeningTest, TheMapAndTheListComeInTogetherAsTheScreenFadesIn)
 }
 
 // Without one of the top's bundles its load fails under the menu's cover, which the change of menu keeps until the top
-// has opened: the dialog still answers there, a retry asks again, and giving up leads to the title.
+// has opened: the dialog still answers there, a retry asks again, and giving up leads to the title, which skips its
+// logos and takes the touch that logs in again.
 class ExpeditionBrokenTopTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ExpeditionBrokenTopTest, GivingUpLeadsToTheTitle)
@@ -203,7 +204,9 @@ wait Canvas_Cmn_Dialog_000_SelectVariable
 tap Button_Retry
 wait Button_Retry
 tap Button_ReturnTitle
-reach title)");
+reach title
+title without-logos
+login)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundles, ExpeditionBrokenTopTest,

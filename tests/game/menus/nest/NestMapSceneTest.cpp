@@ -98,7 +98,7 @@ TEST_F(NestMapSceneTest, AStepBesideTheFigureLeavesForTheTitleWithinThreeFrames)
     EXPECT_EQ(Ctrl()->NextPlace(), (NestInvSceneCtrl::Step{1, 0}));
     EXPECT_FALSE(TakesTouch("Map_02_01")) << "one touch a choice";
     EXPECT_LE(FramesUntilTheEnd(), 3);
-    Play("reach title");
+    Play("reach title\ntitle without-logos");
 }
 
 TEST_F(NestMapSceneTest, AFartherSquareIsWalkedToOverTheFoughtOnes)
