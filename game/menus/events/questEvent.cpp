@@ -30,7 +30,7 @@ void questEvent::OnCreate()
     qInfo = questInfoObj->AddComponent<questEventQuestInfo>();
     qDetail = questDetailObj->AddComponent<questEventQuestDetail>();
     top_Anim = rootObj->Find<Animator>("anim_main");
-    Entrance::Hold(top_Anim, Entrance::WindowOpening);
+    Entrance::HoldIn(top_Anim, Entrance::WindowHidden);
 }
 
 Task questEvent::StartUp(SceneArgs arguments)

@@ -75,7 +75,7 @@ void questEventRankingData::OnCreate()
     maxPageText->SetBodyText({});
     ranking->Find<TextController>("Asset_UserData/Text_Num")->SetText({});
     ranking->Find<TextController>("Asset_UserData/Text_Time")->SetText({});
-    Entrance::Hold(Find<Animator>(MainPath), Entrance::WindowOpening);
+    Entrance::HoldIn(Find<Animator>(MainPath), Entrance::WindowHidden);
 }
 
 Task questEventRankingData::StartUp(SceneArgs arguments)

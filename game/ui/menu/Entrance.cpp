@@ -22,8 +22,10 @@ bool IsNamed(const AnimatorState& state, const AnimatorName& name)
     return Animator::StringToHash(state.name) == name.hash;
 }
 
-// The transparency at which the state's clip starts the layer's own group, if it animates it at all.
-std::optional<float> StartingAlpha(const Animator& layer, const AnimatorName& state)
+enum class ClipEnd { Start, Finish };
+
+// The transparency at which the state's clip starts or leaves the layer's own group, if it animates it at all.
+std::optional<float> AlphaAt(const Animator& layer, const AnimatorName& state, ClipEnd end)
 {
     const Asset<AnimatorController>& controller = layer.Controller();
     if (!controller)
@@ -38,8 +40,10 @@ std::optional<float> StartingAlpha(const Animator& layer, const AnimatorName& st
         if (!clip)
             return std::nullopt;
         for (const AnimationTrack& track : clip->tracks) {
-            if (track.path.empty() && track.component == "CanvasGroup" && track.field == "alpha")
-                return track.ValueAt(found->reverse ? clip->length : 0).x;
+            if (track.path.empty() && track.component == "CanvasGroup" && track.field == "alpha") {
+                const bool isAtLength = (end == ClipEnd::Finish) != found->reverse;
+                return track.ValueAt(isAtLength ? clip->length : 0).x;
+            }
         }
         return std::nullopt;
     }
@@ -87,12 +91,17 @@ bool IsPageShown(const Ref<MenuScene>& page)
     return !canvas || canvas->IsEnabled();
 }
 
+bool IsOutOfSightAt(const Ref<Animator>& layer, const AnimatorName& state, ClipEnd end)
+{
+    const std::optional<float> alpha = layer ? AlphaAt(*layer, state, end) : std::nullopt;
+    return alpha && *alpha <= 0;
+}
+
 } // namespace
 
 bool StartsOutOfSight(const Ref<Animator>& layer, const AnimatorName& entrance)
 {
-    const std::optional<float> alpha = layer ? StartingAlpha(*layer, entrance) : std::nullopt;
-    return alpha && *alpha <= 0;
+    return IsOutOfSightAt(layer, entrance, ClipEnd::Start);
 }
 
 void Hold(const Ref<Animator>& layer, const AnimatorName& entrance)
@@ -101,6 +110,15 @@ void Hold(const Ref<Animator>& layer, const AnimatorName& entrance)
         return;
     if (BeginsWith(*layer, entrance))
         layer->SetEnabled(false);
+    SetOutOfSight(*layer);
+}
+
+void HoldIn(const Ref<Animator>& layer, const AnimatorName& hiddenState)
+{
+    if (!IsOutOfSightAt(layer, hiddenState, ClipEnd::Start) || !IsOutOfSightAt(layer, hiddenState, ClipEnd::Finish))
+        return;
+    layer->Play(hiddenState, Animator::AnyLayer, 0);
+    // The animator takes the state in its next evaluation: until then the layer would stand at rest.
     SetOutOfSight(*layer);
 }
 

@@ -17,8 +17,10 @@
 // its transparency alone, or that has no such entrance, is left as it is.
 namespace VQX::Menu::Entrance {
 
-// The theme's entrance of a page or window that fills itself from the server before it is seen.
+// The theme's entrance of a page or window that fills itself from the server before it is seen, and the state in
+// which such a page rests out of sight until then.
 inline constexpr const char* WindowOpening = "CMN_WINDOW_OPEN_In";
+inline constexpr const char* WindowHidden = "CMN_WINDOW_OPEN_Init";
 
 // Whether the entrance's clip starts the layer's own group out of sight, as the theme's entrances do.
 bool StartsOutOfSight(const Ref<Animator>& layer, const AnimatorName& entrance);
@@ -26,6 +28,9 @@ bool StartsOutOfSight(const Ref<Animator>& layer, const AnimatorName& entrance);
 // Holds the layer out of sight where its entrance starts it there. An animator whose controller begins with the
 // entrance (a window that opens by itself as it is shown) is stopped until `Play`.
 void Hold(const Ref<Animator>& layer, const AnimatorName& entrance);
+// Puts the layer into a state that keeps it out of sight from its start to its end (`WindowHidden`), from which its
+// entrance brings it in. A layer whose animator lacks such a state is left as it is.
+void HoldIn(const Ref<Animator>& layer, const AnimatorName& hiddenState);
 // Plays the entrance from its start at once, a layer that is in it already (a window that opens again) too.
 void Play(const Ref<Animator>& layer, const AnimatorName& entrance);
 // Sets the entrance's trigger. The animator takes it in its next evaluation, so the layer is held until then: the

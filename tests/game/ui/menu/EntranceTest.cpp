@@ -74,6 +74,25 @@ TEST_F(EntranceTest, AHeldLayerIsInSightOnceItsEntranceHasPlayed)
     }
 }
 
+// A page put into the theme's hidden state stays out of sight for as long as it fills itself, and its opening brings it
+// in; a state that ends in sight, or none, holds nothing.
+TEST_F(EntranceTest, TheHiddenStateKeepsAPageOutOfSightUntilItsOpening)
+{
+    for (const auto& [state, isHeld] : {std::pair{Entrance::WindowHidden, true},
+                                        std::pair{Entrance::WindowOpening, false}, std::pair{"NO_SUCH_STATE", false}}) {
+        SCOPED_TRACE(state);
+        const Ref<Animator> layer = MakeLayer("layer", "Screen");
+        Entrance::HoldIn(layer, state);
+        EXPECT_EQ(AlphaOf(layer), isHeld ? 0 : 1) << "at once";
+        Sleep(1);
+        EXPECT_EQ(AlphaOf(layer), isHeld ? 0 : 1) << "while it fills itself";
+        Entrance::Play(layer, Entrance::WindowOpening);
+        Sleep(1);
+        EXPECT_EQ(AlphaOf(layer), 1);
+        layer->GetGameObject()->DestroyNow();
+    }
+}
+
 // Whatever the entrances do, a screen's panels are in sight once they have come in.
 TEST_F(EntranceTest, BothPanelsAreInSightOnceTheyHaveComeIn)
 {
