@@ -422,13 +422,19 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
     const PixelRect& view = list.Viewport();
     const std::span<const DrawList::ClipVertex> vertices = list.Vertices();
     std::vector<FlatPiece> pieces;
+    // A material's mark in the stencil stays there for the rest of the list, unlike a mask's, which its closing
+    // takes away: what comes after it may read it.
+    bool isStencilMarked = false;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (DrawsFromMoreThanItsTriangles(batch))
             return std::nullopt;
         const PictureSignature ofBatch = SignatureOfBatch(batch);
         const PixelRect within = batch.state.clip.value_or(view).Intersection(view);
+        const std::optional<StencilRule> rule =
+            batch.state.material ? std::optional(batch.state.material->Stencil()) : std::nullopt;
         const bool isOutsideMasks = batch.state.maskDepth == 0 && batch.state.maskRole == MaskRole::Content &&
-                                    !(batch.state.material && batch.state.material->Stencil().IsInEffect());
+                                    !(rule && rule->IsInEffect()) && !isStencilMarked;
+        isStencilMarked |= rule && rule->operation != StencilOperation::Keep;
         for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
              first += VerticesOfATriangle) {
             const std::span<const DrawList::ClipVertex> corners = vertices.subspan(first, VerticesOfATriangle);

@@ -34,9 +34,10 @@ struct FlatPiece {
     PixelRect area;
     // Its first corner in the list's vertices.
     int vertex = 0;
-    // Whether no stencil mask is open where it is drawn, nor does it open or close one: the list may be drawn from it
-    // on by itself. A mask's shape is drawn by all of its triangles, and what the mask holds shows only where one of
-    // them was drawn, so the list is never drawn from one of them on.
+    // Whether no stencil mask is open where it is drawn, nor does it open or close one, and no material has marked
+    // the stencil before it: the list may be drawn from it on by itself. A mask's shape is drawn by all of its
+    // triangles, and what the mask holds shows only where one of them was drawn, so the list is never drawn from one
+    // of them on.
     bool isOutsideMasks = true;
 };
 

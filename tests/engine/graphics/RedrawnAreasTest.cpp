@@ -3,6 +3,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/RawImage.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "tests/support/CanvasTest.h"
 
@@ -132,6 +133,31 @@ TEST_F(RedrawnAreasTest, WhatStandsStillBeneathWhatMovesShowsAsDrawn)
 // atlas, a group's alpha, a picture drawn into, within masks one in another and within a clip), each frame drawn in
 // part over the last: every few frames the screen is what drawing all of it gives. An area left out would stay wrong
 // on the screen until the next drawing of all of it.
+// A picture whose material marks the stencil leaves its mark for all that comes after it, as a portrait's face keeps
+// her body from being drawn over it: the body that changes is drawn anew with the mark under it, though a box that
+// marks nothing lies between them (over both, so that the list keeps it between them).
+TEST_F(RedrawnAreasTest, WhatMovesOverAStencilMarkMadeBeforeItShowsAsDrawn)
+{
+    const auto stencil = [](StencilCompare compare, StencilOperation operation) {
+        const Asset<Material> material = Material::Create();
+        material->SetStencil({.reference = 1, .compare = compare, .operation = operation});
+        return material;
+    };
+    const Ref<Image> face = AddBox(canvas, {100, 20, 40, 40}, Red);
+    face->SetMaterial(stencil(StencilCompare::Always, StencilOperation::Replace));
+    AddBox(canvas, {135, 30, 20, 20}, Green);
+    const Ref<Image> body = AddBox(canvas, {90, 10, 60, 30}, Color{0.9f, 0.8f, 0.2f});
+    body->SetMaterial(stencil(StencilCompare::NotEqual, StencilOperation::Keep));
+    Draw();
+    for (int frame = 1; frame <= 4; ++frame) {
+        body->SetColor(Color{0.9f, 0.8f, 0.2f * static_cast<float>(frame)});
+        Draw();
+        const Bitmap drawnInPart = picture;
+        EXPECT_LT(PixelsOf(Graphics::RedrawnAreas()), ScreenWidth * ScreenHeight / 2) << frame;
+        EXPECT_TRUE(drawnInPart.pixels == DrawnWhole().pixels) << "frame " << frame;
+    }
+}
+
 TEST_F(RedrawnAreasTest, ManyFramesOfChangesDrawnInPartShowWhatTheWholeScreenShows)
 {
     constexpr int Frames = 400;
