@@ -48,6 +48,14 @@ protected:
         return whole;
     }
 
+    // A material that marks the stencil, or that is drawn only where it is not marked.
+    static Asset<Material> StencilMaterial(StencilCompare compare, StencilOperation operation)
+    {
+        const Asset<Material> material = Material::Create();
+        material->SetStencil({.reference = 1, .compare = compare, .operation = operation});
+        return material;
+    }
+
     static std::int64_t PixelsOf(const std::vector<PixelRect>& areas)
     {
         std::int64_t pixels = 0;
@@ -130,7 +138,8 @@ TEST_F(RedrawnAreasTest, WhatStandsStillBeneathWhatMovesShowsAsDrawn)
 }
 
 // Frame after frame of small changes anywhere (places, colours, order, what is shown, texts whose glyphs grow the
-// atlas, a group's alpha, a picture drawn into, within masks one in another and within a clip), each frame drawn in
+// atlas, a group's alpha, a picture drawn into, within masks one in another, within a clip and around a material's
+// stencil mark), each frame drawn in
 // part over the last: every few frames the screen is what drawing all of it gives. An area left out would stay wrong
 // on the screen until the next drawing of all of it.
 // A picture whose material marks the stencil leaves its mark for all that comes after it, as a portrait's face keeps
@@ -138,16 +147,11 @@ TEST_F(RedrawnAreasTest, WhatStandsStillBeneathWhatMovesShowsAsDrawn)
 // marks nothing lies between them (over both, so that the list keeps it between them).
 TEST_F(RedrawnAreasTest, WhatMovesOverAStencilMarkMadeBeforeItShowsAsDrawn)
 {
-    const auto stencil = [](StencilCompare compare, StencilOperation operation) {
-        const Asset<Material> material = Material::Create();
-        material->SetStencil({.reference = 1, .compare = compare, .operation = operation});
-        return material;
-    };
     const Ref<Image> face = AddBox(canvas, {100, 20, 40, 40}, Red);
-    face->SetMaterial(stencil(StencilCompare::Always, StencilOperation::Replace));
+    face->SetMaterial(StencilMaterial(StencilCompare::Always, StencilOperation::Replace));
     AddBox(canvas, {135, 30, 20, 20}, Green);
     const Ref<Image> body = AddBox(canvas, {90, 10, 60, 30}, Color{0.9f, 0.8f, 0.2f});
-    body->SetMaterial(stencil(StencilCompare::NotEqual, StencilOperation::Keep));
+    body->SetMaterial(StencilMaterial(StencilCompare::NotEqual, StencilOperation::Keep));
     Draw();
     for (int frame = 1; frame <= 4; ++frame) {
         body->SetColor(Color{0.9f, 0.8f, 0.2f * static_cast<float>(frame)});
@@ -171,7 +175,13 @@ TEST_F(RedrawnAreasTest, ManyFramesOfChangesDrawnInPartShowWhatTheWholeScreenSho
     const Ref<Image> clip = AddBox(canvas, {150, 10, 100, 50}, Color{0.5f, 0.5f, 0.5f});
     clip->GetGameObject()->AddComponent<RectMask>();
     const Ref<Image> inClip = AddBox(clip, {-10, 5, 60, 20}, Red);
-    const std::vector<Ref<Image>> boxes = {backdrop, panel, small, over, inPane, outer, inOuter, inner, inInner, inClip};
+    const Ref<Image> marking = AddBox(canvas, {100, 20, 40, 40}, Red);
+    marking->SetMaterial(StencilMaterial(StencilCompare::Always, StencilOperation::Replace));
+    const Ref<Image> plain = AddBox(canvas, {135, 30, 20, 20}, Green);
+    const Ref<Image> unmarked = AddBox(canvas, {90, 10, 60, 30}, Color{0.9f, 0.8f, 0.2f});
+    unmarked->SetMaterial(StencilMaterial(StencilCompare::NotEqual, StencilOperation::Keep));
+    const std::vector<Ref<Image>> boxes = {backdrop, panel,   small, over,    inPane,   outer,   inOuter,
+                                           inner,    inInner, inClip, marking, plain, unmarked};
     const std::vector<Ref<Text>> texts = {Add<Text>(canvas, {10, 10, 200, 30}), Add<Text>(outer, {0, 30, 80, 30})};
     const std::vector<std::string> words = {"静止", "動く花びら", "abc", "灯里の刀", "千冬", "12345", "雪月花", "xyz!?"};
     const Asset<Texture> green = Texture::FromPixels(Bitmap(4, 4, Color32::From(Green)));
