@@ -1,13 +1,12 @@
 // A raid quest played: its start, which charges the chosen rate's stamina and opens the player's fight or joins
 // another's; the story before it; the battle's start; and its end, which lowers the boss's life by what the battle
 // dealt, adds the score, and moves a fight whose boss has fallen to the Clear list with its rewards.
-#include "engine/base/Files.h"
-#include "tests/server/GameServer.h"
 #include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/PlayerRank.h"
 #include "tests/server/features/RaidState.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
+#include "tests/server/features/StockReplies.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
@@ -305,8 +304,7 @@ JsonValue BossAttribute(const JsonValue& aggregate)
 JsonValue BattleStart(const CallContext& context, const RaidState& state, const RaidState::Found& fight,
                       const JsonValue& play)
 {
-    const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), BattleReply));
-    std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
+    const JsonValue* reply = StockReply(BattleReply);
     if (!reply)
         throw ApiError(ErrorCode::MasterDataNotFound, "この討伐の戦いはありません。");
     JsonValue battle = (*reply)["raid_battle_data"];

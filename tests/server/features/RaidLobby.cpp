@@ -1,13 +1,12 @@
 // The raid lobby's calls: the running event with its four lists, the point rewards, the rewards of finished fights,
 // keys, help requests, and the details, rankings and parties of the invented players who fight beside the player.
-#include "engine/base/Files.h"
 #include "engine/base/StableSort.h"
-#include "tests/server/GameServer.h"
 #include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/RaidState.h"
 #include "tests/server/features/Rivals.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
+#include "tests/server/features/StockReplies.h"
 #include "tests/server/state/Player.h"
 
 #include <algorithm>
@@ -519,8 +518,7 @@ JsonValue PartyOf(const CallContext& context, std::int64_t userId)
     }
     if (userId != context.Caller().Id())
         throw ApiError(ErrorCode::UserDataNotFound, "その討伐者はいません。");
-    const auto text = Engine::Files::Read(fmt::format("{}/api/v1/raid/report.json", GameServer::RepliesFolder()));
-    const std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
+    const JsonValue* reply = StockReply("api/v1/raid/report.json");
     if (!reply)
         throw ApiError(ErrorCode::UserDataNotFound, "編成が見つかりません。");
     return (*reply)["raid_battle_data"]["user_battle_data"];

@@ -1,12 +1,11 @@
 // The tower: one event of areas and floors, climbed floor by floor with training points that refill at the event's
 // refresh time, and the units that each floor's battles have used.
-#include "engine/base/Files.h"
-#include "tests/server/GameServer.h"
 #include "tests/server/features/BattleStartParty.h"
 #include "tests/server/features/PlayerRank.h"
 #include "tests/server/features/RelativeDates.h"
 #include "tests/server/features/ServerCall.h"
 #include "tests/server/features/StaminaMeter.h"
+#include "tests/server/features/StockReplies.h"
 #include "tests/server/state/MasterData.h"
 #include "tests/server/state/Player.h"
 
@@ -424,8 +423,7 @@ void GrantFloorExp(CallContext& context, JsonValue& report)
 constexpr std::string_view StageBattleReply = "api/v1/tower/report/TWR_FLOOR_01.json";
 JsonValue StageBattleReport()
 {
-    const auto text = Engine::Files::Read(fmt::format("{}/{}", GameServer::RepliesFolder(), StageBattleReply));
-    const std::optional<JsonValue> reply = text ? JsonValue::Parse(*text) : std::nullopt;
+    const JsonValue* reply = StockReply(StageBattleReply);
     if (!reply)
         throw ApiError(ErrorCode::MasterDataNotFound, "この階の戦いはありません。");
     return (*reply)["tower_event_report"];
