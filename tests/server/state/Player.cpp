@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 namespace VQX::Testing {
 namespace {
@@ -16,6 +17,30 @@ constexpr std::string_view MixedDataPart = "user_mixed_data";
 // A row's item as the index of items holds it, written as the schema writes it, so that the statements that look an
 // item up take the index: the other lists' rows hold none, and their records are not read for it.
 constexpr std::string_view ItemKey = "(CASE WHEN list = 'item_list' THEN json_extract(record, '$.item_master_id') END)";
+
+// The rows that a statement of many inserts at most: each is a few parameters, far within SQLite's bound.
+constexpr std::size_t RowsAStatement = 64;
+constexpr std::string_view PossessionsInsert = "INSERT INTO possessions (player_id, list, owned_id, place, record)";
+constexpr int PossessionColumns = 5;
+// A replaced possession keeps its place in the list.
+constexpr std::string_view PossessionsConflict =
+    "ON CONFLICT (player_id, list, owned_id) DO UPDATE SET record = excluded.record";
+constexpr std::string_view PartsInsert = "INSERT INTO player_parts (player_id, name, record)";
+constexpr int PartColumns = 3;
+constexpr std::string_view PartsConflict = "ON CONFLICT (player_id, name) DO UPDATE SET record = excluded.record";
+
+// "INSERT ... VALUES (?, ?), (?, ?) ON CONFLICT ...", for so many rows of so many columns.
+std::string RowsStatement(std::string_view insert, std::size_t rows, int columns, std::string_view conflict)
+{
+    std::string row = "(?";
+    for (int column = 1; column < columns; ++column)
+        row += ", ?";
+    row += ")";
+    std::string sql = fmt::format("{} VALUES {}", insert, row);
+    for (std::size_t more = 1; more < rows; ++more)
+        sql.append(", ").append(row);
+    return sql.append(" ").append(conflict);
+}
 
 // Members of a reply root that belong to the reply and not to the player.
 bool IsReplyMember(std::string_view key)
@@ -145,14 +170,50 @@ StoredRecord::StoredRecord(const JsonValue& record)
     }
 }
 
+// A new player's rows go in a few statements of many rows each, where one a row took some 27 thousand instructions
+// of the writers' turn: most of them each statement's own (its bindings, its undo journal, its start and end).
 void Player::StoreRecord(const StoredRecord& record)
 {
-    database.Change("DELETE FROM possessions WHERE player_id = ?", {id});
-    database.Change("DELETE FROM player_parts WHERE player_id = ?", {id});
-    for (const StoredRecord::Possession& possession : record.Possessions())
-        InsertPossessionText(possession.list, possession.ownedId, possession.place, possession.text.For(id));
-    for (const StoredRecord::Part& part : record.Parts())
-        SetPartText(part.name, part.text.For(id));
+    const auto& possessions = record.Possessions();
+    for (std::size_t first = 0; first < possessions.size(); first += RowsAStatement)
+        InsertPossessions(std::span(possessions).subspan(first, std::min(RowsAStatement, possessions.size() - first)));
+    const auto& parts = record.Parts();
+    for (std::size_t first = 0; first < parts.size(); first += RowsAStatement)
+        InsertParts(std::span(parts).subspan(first, std::min(RowsAStatement, parts.size() - first)));
+}
+
+void Player::InsertPossessions(std::span<const StoredRecord::Possession> possessions)
+{
+    // Bound as they are, so each is kept until the statement is done with.
+    std::vector<std::string> texts;
+    texts.reserve(possessions.size());
+    Statement insert = database.Prepare(RowsStatement(PossessionsInsert, possessions.size(), PossessionColumns,
+                                                      PossessionsConflict));
+    int row = 0;
+    for (const StoredRecord::Possession& possession : possessions) {
+        const int first = PossessionColumns * row++;
+        insert.Bind(first + 1, id);
+        insert.BindUnowned(first + 2, possession.list);
+        insert.BindUnowned(first + 3, possession.ownedId);
+        insert.Bind(first + 4, possession.place);
+        insert.BindUnowned(first + 5, texts.emplace_back(possession.text.For(id)));
+    }
+    insert.Run();
+}
+
+void Player::InsertParts(std::span<const StoredRecord::Part> parts)
+{
+    std::vector<std::string> texts;
+    texts.reserve(parts.size());
+    Statement insert = database.Prepare(RowsStatement(PartsInsert, parts.size(), PartColumns, PartsConflict));
+    int row = 0;
+    for (const StoredRecord::Part& part : parts) {
+        const int first = PartColumns * row++;
+        insert.Bind(first + 1, id);
+        insert.BindUnowned(first + 2, part.name);
+        insert.BindUnowned(first + 3, texts.emplace_back(part.text.For(id)));
+    }
+    insert.Run();
 }
 
 const JsonValue::Array& Player::ListIn(const JsonValue& record, std::string_view list)
@@ -175,9 +236,8 @@ void Player::SetPart(std::string_view name, const JsonValue& record)
 
 void Player::SetPartText(std::string_view name, std::string text)
 {
-    database.Change("INSERT INTO player_parts (player_id, name, record) VALUES (?, ?, ?) "
-                    "ON CONFLICT (player_id, name) DO UPDATE SET record = excluded.record",
-                    {id, std::string(name), std::move(text)});
+    static const std::string sql = RowsStatement(PartsInsert, 1, PartColumns, PartsConflict);
+    database.Change(sql, {id, std::string(name), std::move(text)});
 }
 
 std::vector<JsonValue> Player::Possessions(std::string_view list) const
@@ -214,10 +274,8 @@ void Player::InsertPossession(std::string_view list, const JsonValue& record, st
 
 void Player::InsertPossessionText(std::string_view list, std::string ownedId, std::int64_t place, std::string text)
 {
-    // A replaced possession keeps its place in the list.
-    database.Change("INSERT INTO possessions (player_id, list, owned_id, place, record) VALUES (?, ?, ?, ?, ?) "
-                    "ON CONFLICT (player_id, list, owned_id) DO UPDATE SET record = excluded.record",
-                    {id, std::string(list), std::move(ownedId), place, std::move(text)});
+    static const std::string sql = RowsStatement(PossessionsInsert, 1, PossessionColumns, PossessionsConflict);
+    database.Change(sql, {id, std::string(list), std::move(ownedId), place, std::move(text)});
 }
 
 bool Player::RemovePossession(std::string_view list, std::string_view ownedId)
@@ -317,6 +375,9 @@ bool Player::AddGameMoney(std::int64_t amount)
 void Player::ClearGameMoney()
 {
     JsonValue mixed = Part(MixedDataPart).value_or(JsonValue::Object{});
+    // A new player's, and one whose last login spent or earned nothing, is at 0 already.
+    if (mixed.Contains("game_money") && mixed["game_money"].IsInteger() && mixed["game_money"].AsInt64() == 0)
+        return;
     mixed.Set("game_money", 0);
     SetPart(MixedDataPart, mixed);
 }

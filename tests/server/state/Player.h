@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,36 @@ namespace VQX::Testing {
 using namespace Engine;
 
 class Database;
-class StoredRecord;
+
+// A whole record as the rows that store it, written once for any number of players: each row's text has a gap wherever
+// the record names its owner ("user_id"), which each player's copy fills with its own id.
+class StoredRecord {
+public:
+    explicit StoredRecord(const JsonValue& record);
+
+    // A record's text in pieces, between which its owner's id goes.
+    struct OwnedText {
+        std::vector<std::string> pieces;
+        std::string For(std::int64_t owner) const;
+    };
+    struct Possession {
+        std::string list;
+        std::string ownedId;
+        std::int64_t place;
+        OwnedText text;
+    };
+    struct Part {
+        std::string name;
+        OwnedText text;
+    };
+
+    const std::vector<Possession>& Possessions() const { return possessions; }
+    const std::vector<Part>& Parts() const { return parts; }
+
+private:
+    std::vector<Possession> possessions;
+    std::vector<Part> parts;
+};
 
 // One player's data in the database, in the shapes of the player-data reply. What the player owns lies one row a
 // thing, under the key of its list ("item_list"), by its owned id; the single records ("user_mixed_data") and
@@ -26,7 +56,8 @@ public:
 
     // The whole player, as the player-data reply gives it; `layout` gives the order of its members.
     JsonValue Record(const JsonValue& layout) const;
-    // Replaces all that the player owns and all parts with those of a whole record, this player's owner.
+    // Stores a whole record as all that the player owns and all parts, this player its owner: for a new player, who
+    // has none yet.
     void StoreRecord(const StoredRecord& record);
     // The possessions of a list in a whole record: the list itself, or a sack's (`{"card_list": [...], "limit": 9}`).
     static const JsonValue::Array& ListIn(const JsonValue& record, std::string_view list);
@@ -71,39 +102,11 @@ private:
     void InsertPossession(std::string_view list, const JsonValue& record, std::int64_t place);
     void SetPartText(std::string_view name, std::string text);
     void InsertPossessionText(std::string_view list, std::string ownedId, std::int64_t place, std::string text);
+    void InsertPossessions(std::span<const StoredRecord::Possession> possessions);
+    void InsertParts(std::span<const StoredRecord::Part> parts);
 
     Database& database;
     std::int64_t id;
-};
-
-// A whole record as the rows that store it, written once for any number of players: each row's text has a gap wherever
-// the record names its owner ("user_id"), which each player's copy fills with its own id.
-class StoredRecord {
-public:
-    explicit StoredRecord(const JsonValue& record);
-
-    // A record's text in pieces, between which its owner's id goes.
-    struct OwnedText {
-        std::vector<std::string> pieces;
-        std::string For(std::int64_t owner) const;
-    };
-    struct Possession {
-        std::string list;
-        std::string ownedId;
-        std::int64_t place;
-        OwnedText text;
-    };
-    struct Part {
-        std::string name;
-        OwnedText text;
-    };
-
-    const std::vector<Possession>& Possessions() const { return possessions; }
-    const std::vector<Part>& Parts() const { return parts; }
-
-private:
-    std::vector<Possession> possessions;
-    std::vector<Part> parts;
 };
 
 // The key of a possession: its owned id ("user_weapon_id"), else its master id, else its place in the list.

@@ -202,6 +202,13 @@ Statement& Statement::Bind(int index, const SqlValue& value)
     return *this;
 }
 
+Statement& Statement::BindUnowned(int index, std::string_view text)
+{
+    if (sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) != SQLITE_OK)
+        Fail(connection->handle, fmt::format("Cannot bind parameter {}", index));
+    return *this;
+}
+
 bool Statement::Step()
 {
     if (connection->isSnapshot && !sqlite3_stmt_readonly(statement))

@@ -49,6 +49,8 @@ public:
 
     // Parameters count from 1, as "?" stands in the text.
     Statement& Bind(int index, const SqlValue& value);
+    // A text that SQLite reads where it lies, uncopied: it must outlast the statement's last step.
+    Statement& BindUnowned(int index, std::string_view text);
     template <class... Values>
     Statement& BindAll(const Values&... values)
     {
