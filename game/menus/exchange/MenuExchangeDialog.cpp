@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/scene/Time.h"
 #include "game/data/master/FormattedTexts.h"
 #include "game/menus/exchange/ExchangeTexts.h"
 #include "game/menus/exchange/UIExchangePossessionViewItem.h"
@@ -73,6 +74,11 @@ void MenuExchangeDialog::OnCreate()
     sub_Button =
         countButton("Button_minus", [](const MenuExchangeDialog& self) { return std::max(self.selectNum - 1, 1); });
     GetGameObject()->SetActive(false);
+}
+
+void MenuExchangeDialog::OnUpdate()
+{
+    tapLock.Advance(Time::UnscaledDelta());
 }
 
 void MenuExchangeDialog::Open(Settings inSettings)

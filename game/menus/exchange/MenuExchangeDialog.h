@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override { tapLock.Advance(); }
+    void OnUpdate() override;
 
 private:
     void Refresh();

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/widgets/ScrollRect.h"
+#include "engine/scene/Time.h"
 #include "game/core/define/Display.h"
 #include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterLookups.h"
@@ -245,7 +246,7 @@ void MenuExchangeList::OnUpdate()
     default:
         break;
     }
-    tapLock.Advance();
+    tapLock.Advance(Time::UnscaledDelta());
 }
 
 void MenuExchangeList::_pushExchangeButton(const std::string&, const std::string& label)

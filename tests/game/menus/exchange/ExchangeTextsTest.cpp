@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace VQX::Menu {
 namespace {
 
@@ -35,16 +37,23 @@ TEST(ExchangeTextsTest, ShortDateHasNoLeadingZerosButInTheMinute)
     EXPECT_EQ(ExchangeTexts::ShortDate(DateTime(2027, 12, 31, 23, 59)), "12/31 23:59");
 }
 
-TEST(ExchangeTextsTest, TapLockLetsOneTapThroughInFourFrames)
+// At the game's pace the lock lasts four frames; on a loaded machine's longer frames it lasts as long in time, and at
+// least into the next frame, so that a second button tapped when it shows itself ready again is not swallowed.
+TEST(ExchangeTextsTest, TapLockLetsOneTapThroughInFourFramesOfTheGamesPace)
 {
-    TapLock lock;
-    EXPECT_TRUE(lock.Take());
-    for (int frame = 1; frame < TapLock::LOCK_FRAMES; ++frame) {
-        lock.Advance();
-        EXPECT_FALSE(lock.Take()) << frame;
+    for (const auto& [frameSeconds, lockedFrames] :
+         {std::pair{TapLock::FRAME_SECONDS, TapLock::LOCK_FRAMES}, std::pair{0.05f, 3}, std::pair{0.25f, 1}}) {
+        SCOPED_TRACE(frameSeconds);
+        TapLock lock;
+        EXPECT_TRUE(lock.Take());
+        EXPECT_FALSE(lock.Take()) << "the same frame";
+        for (int frame = 1; frame < lockedFrames; ++frame) {
+            lock.Advance(frameSeconds);
+            EXPECT_FALSE(lock.Take()) << frame;
+        }
+        lock.Advance(frameSeconds);
+        EXPECT_TRUE(lock.Take());
     }
-    lock.Advance();
-    EXPECT_TRUE(lock.Take());
 }
 
 } // namespace
