@@ -187,8 +187,8 @@ void Player::InsertPossessions(std::span<const StoredRecord::Possession> possess
     // Bound as they are, so each is kept until the statement is done with.
     std::vector<std::string> texts;
     texts.reserve(possessions.size());
-    Statement insert = database.Prepare(RowsStatement(PossessionsInsert, possessions.size(), PossessionColumns,
-                                                      PossessionsConflict));
+    Statement insert =
+        database.Prepare(RowsStatement(PossessionsInsert, possessions.size(), PossessionColumns, PossessionsConflict));
     int row = 0;
     for (const StoredRecord::Possession& possession : possessions) {
         const int first = PossessionColumns * row++;
