@@ -410,11 +410,33 @@ void KeepEarlierSessions(GameServer& server)
     });
 }
 
+// The largest that the server's write-ahead log has been, as the calls go on.
+class LargestLog {
+public:
+    explicit LargestLog(const GameServer& server)
+        : file(std::filesystem::path(server.DataFolder()) / fmt::format("{}-wal", GameServer::DatabaseName))
+    {}
+
+    void Look()
+    {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        largest = error ? largest : std::max(largest, size);
+    }
+
+    double Megabytes() const { return static_cast<double>(largest) / (1024 * 1024); }
+
+private:
+    std::filesystem::path file;
+    std::uintmax_t largest = 0;
+};
+
 // Clients that each log in one new player after another, a call on its way at a time: each login makes a player
 // from the new-player template, in the transaction that every change of the game waits its turn for, and each session
 // is kept in place of the oldest.
 // `calls_per_s` counts the sessions and the logins; `failures` the logins that gave no player, their session's or
-// their own failure.
+// their own failure; `log_mb` is the largest that the database's log grew, which an unbroken crowd must not take
+// past a bound.
 void LoginsForACrowd(benchmark::State& state)
 {
     const int Clients = static_cast<int>(state.range(0));
@@ -424,13 +446,15 @@ void LoginsForACrowd(benchmark::State& state)
     const std::string settings = server.ClientSettings();
     std::vector<double> latencies;
     int failures = 0;
+    LargestLog log(server);
     for (auto _ : state) {
         const CrowdTimes times;
         std::vector<LoginLane> lanes(static_cast<std::size_t>(Clients));
         for (std::size_t i = 0; i < lanes.size(); ++i)
             lanes[i] = {.settings = &settings, .number = static_cast<int>(i)};
         const std::size_t before = latencies.size();
-        PlayCalls<LoginLane>(lanes, latencies, [&](LoginLane& lane) { return lane.Answered(LoginsEach); });
+        PlayCalls<LoginLane>(
+            lanes, latencies, [&](LoginLane& lane) { return lane.Answered(LoginsEach); }, [&] { log.Look(); });
         times.Count(state, static_cast<double>(latencies.size() - before));
         for (const LoginLane& lane : lanes)
             failures += lane.failures;
@@ -438,6 +462,7 @@ void LoginsForACrowd(benchmark::State& state)
     std::ranges::sort(latencies);
     state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
     state.counters["failures"] = failures;
+    state.counters["log_mb"] = log.Megabytes();
     if (failures > 0)
         state.SkipWithError(fmt::format("{} logins failed", failures).c_str());
     RunState::Clear();
@@ -445,6 +470,7 @@ void LoginsForACrowd(benchmark::State& state)
 BENCHMARK(LoginsForACrowd)
     ->ArgNames({"clients", "logins_each"})
     ->Args({20, 10})
+    ->Args({20, 40})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
@@ -22,6 +23,22 @@ namespace {
 constexpr int BusyTimeoutMs = 5000;
 // Pages of the write-ahead log beyond which it is copied into the file: SQLite's own default.
 constexpr int CheckpointPages = 1000;
+// Pages beyond which it is started again from its beginning, which holds the writers for some 10 to 25 ms (the pages
+// that they wrote while it was copied, and two syncs); under a crowd of logins, once in some 80.
+constexpr int RestartPages = 2 * CheckpointPages;
+// Pages more after which a restart that readers held off is tried again.
+constexpr int RestartRetryPages = CheckpointPages / 2;
+// Copying the log beside the writers stops once this few of its pages are left; the rest is copied in their turn.
+constexpr int PagesLeftForTheTurn = 64;
+// Each round beside the writers copies what they committed during the round before, which they took far longer to
+// write than it takes to copy, so a few rounds leave little.
+constexpr int CopyRounds = 4;
+// How long the log's restart holds the writers for the readers that began before the log was copied whole: a fetch
+// reads for a few milliseconds. Past it the restart is left for later, as it is when another process writes.
+constexpr auto ReadersWait = std::chrono::milliseconds(20);
+constexpr auto ReadersPoll = std::chrono::microseconds(100);
+// A log that grew past this while readers held it is cut back to it once it starts again.
+constexpr std::int64_t LogFileLimitBytes = std::int64_t{4} * CheckpointPages * 4096;
 
 [[noreturn]] void Fail(sqlite3* database, std::string_view what)
 {
@@ -302,6 +319,8 @@ Database::Database(const std::string& file, std::string_view image)
     if (isNew && !image.empty())
         WriteImage(file, image);
     writer = std::make_unique<DatabaseConnection>(file);
+    // The writer writes the log, and cuts it back at the first commit after it starts again.
+    writer->Execute(fmt::format("PRAGMA journal_size_limit = {}", LogFileLimitBytes));
     // In place of SQLite's own checkpoints, which the commit that fills the log would run, syncing the file twice
     // while every other writer waits.
     sqlite3_wal_hook(
@@ -327,10 +346,9 @@ Database::~Database()
     openSerials.erase(serial);
 }
 
-// Copies the log into the file once it has grown, beside the writers: a passive checkpoint neither waits for them nor
-// holds them up, and needs no turn of its own. A thread of its own runs it, since it copies some 4 MB and syncs the
-// file twice, some tens of milliseconds, which the call whose commit found it due would otherwise wait out before
-// its reply went.
+// Copies the log into the file once it has grown and starts it again from its beginning, on a thread of its own: the
+// copy is some 4 MB and syncs the file, some tens of milliseconds, which the call whose commit found it due would
+// otherwise wait out before its reply went.
 void Database::CheckpointIfDue()
 {
     if (pagesInLog < CheckpointPages)
@@ -342,17 +360,62 @@ void Database::CheckpointIfDue()
 
 void Database::Checkpoint(const std::stop_token& stop)
 {
+    // A restart that readers held off is tried again once the log has grown by some more, so that a stream of long
+    // fetches does not hold the writers at every commit.
+    int restartAt = RestartPages;
     std::unique_lock lock(checkpointMutex);
     while (checkpointDue.wait(lock, stop, [this] { return isCheckpointDue; })) {
         isCheckpointDue = false;
         lock.unlock();
-        const int status =
-            sqlite3_wal_checkpoint_v2(Mine().handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-        // The log may be in use by a reader, which leaves it for the next commit to try again.
-        if (status == SQLITE_OK)
-            pagesInLog = 0;
+        CopyLogBesideWriters();
+        // As the last commit left it: a log that is ready to start again does so at the next commit.
+        const int pages = pagesInLog;
+        if (pages >= restartAt)
+            restartAt = RestartLog() ? RestartPages : pages + RestartRetryPages;
         lock.lock();
     }
+}
+
+// Passive checkpoints neither wait for the writers nor hold them up.
+void Database::CopyLogBesideWriters()
+{
+    for (int round = 0; round < CopyRounds; ++round) {
+        int pages = 0;
+        int copied = 0;
+        if (sqlite3_wal_checkpoint_v2(Mine().handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, &copied) !=
+                SQLITE_OK ||
+            pages - copied <= PagesLeftForTheTurn)
+            return;
+    }
+}
+
+// A log is only started again from its beginning by a writer that began with all of it copied and that no reader
+// of an earlier commit holds, a moment that a crowd whose writes never pause never gives: the log grew for as long
+// as the crowd went on. So the writers' turn is taken for the pages that they committed while the log was copied,
+// and for the readers that began before to let go (those that begin after read the file alone); then the next
+// commit writes from the log's start. Every commit is in the file, synced, before the log is written over.
+bool Database::RestartLog()
+{
+    const std::scoped_lock turn(writerTurn);
+    DatabaseConnection& mine = Mine();
+    // The pages committed while the log was copied, before the wait for the readers starts.
+    sqlite3_wal_checkpoint_v2(mine.handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    readersWaitEnd = std::chrono::steady_clock::now() + ReadersWait;
+    sqlite3_busy_handler(mine.handle, WaitForReaders, this);
+    const int status = sqlite3_wal_checkpoint_v2(mine.handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+    sqlite3_busy_timeout(mine.handle, BusyTimeoutMs);
+    if (status != SQLITE_OK)
+        return false;
+    pagesInLog = 0;
+    return true;
+}
+
+int Database::WaitForReaders(void* self, int)
+{
+    if (std::chrono::steady_clock::now() >= static_cast<Database*>(self)->readersWaitEnd)
+        return 0;
+    std::this_thread::sleep_for(ReadersPoll);
+    return 1;
 }
 
 DatabaseConnection& Database::Mine() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -149,8 +150,13 @@ private:
     DatabaseConnection& Mine() const;
     DatabaseConnection& Open() const;
     void CheckpointIfDue();
-    // Copies the log into the file each time that a commit has found it due, until the database closes.
+    // Copies the log into the file and starts it again each time that a commit has found it due, until the database
+    // closes.
     void Checkpoint(const std::stop_token& stop);
+    void CopyLogBesideWriters();
+    // Whether the log starts again from its beginning.
+    bool RestartLog();
+    static int WaitForReaders(void* self, int tries);
 
     std::string file;
     bool isNew = false;
@@ -166,6 +172,8 @@ private:
     std::mutex checkpointMutex;
     std::condition_variable_any checkpointDue;
     bool isCheckpointDue = false;
+    // The checkpointer's alone.
+    std::chrono::steady_clock::time_point readersWaitEnd;
     // Last, so that it has stopped before what it reads goes.
     std::jthread checkpointer;
 };

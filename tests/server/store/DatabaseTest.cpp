@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace VQX::Testing {
 namespace {
@@ -88,6 +90,56 @@ TEST_F(DatabaseTest, ANewFileStartsAsAnImageThatGoesItsOwnWayAndAKeptFileKeepsIt
     const Database kept(copyFile, database.Image());
     EXPECT_FALSE(kept.IsNew());
     EXPECT_EQ(kept.QueryInt("SELECT COUNT(*) FROM coins"), 3);
+}
+
+// Writers and readers that never pause, as a crowd's calls do: the log starts again from its beginning all the same, so
+// the file beside the database stays within a bound however long the crowd goes on, and no commit is lost to it.
+TEST_F(DatabaseTest, TheLogStaysWithinABoundUnderACrowdThatNeverPauses)
+{
+    database.Execute("CREATE TABLE notes (text TEXT NOT NULL)");
+    constexpr int Writers = 4;
+    constexpr int Readers = 4;
+    constexpr int CommitsEach = 750;
+    // Four pages a commit: 48 MB of log in all, where the log is started again at some 8 MB.
+    const std::string note(16 * 1024, 'n');
+    constexpr std::uintmax_t LogBound = 16 * 1024 * 1024;
+    const std::string log = folder.path + "/coins.sqlite3-wal";
+
+    std::atomic<bool> isWriting = true;
+    std::atomic<std::uintmax_t> largestLog = 0;
+    // Each reads a few rows, as a fetch does: the latest note, whole.
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < Readers; ++i) {
+        readers.emplace_back([&] {
+            while (isWriting) {
+                const Snapshot snapshot(database);
+                Coins();
+                database.QueryText("SELECT text FROM notes ORDER BY rowid DESC LIMIT 1");
+            }
+        });
+    }
+    {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < Writers; ++i) {
+            writers.emplace_back([&] {
+                for (int commit = 0; commit < CommitsEach; ++commit) {
+                    Transaction transaction(database);
+                    database.Change("INSERT INTO notes (text) VALUES (?)", {note});
+                    transaction.Commit();
+                    std::error_code error;
+                    const std::uintmax_t size = std::filesystem::file_size(log, error);
+                    for (std::uintmax_t seen = largestLog; !error && size > seen;)
+                        largestLog.compare_exchange_weak(seen, size);
+                }
+            });
+        }
+    }
+    isWriting = false;
+    readers.clear();
+
+    EXPECT_LT(largestLog, LogBound);
+    EXPECT_EQ(database.QueryInt("SELECT COUNT(*) FROM notes"), Writers * CommitsEach);
+    EXPECT_EQ(database.IntegrityCheck(), "ok");
 }
 
 // A thread that outlives the databases that it read, as a test's or a fuzzer's main thread outlives each server's,
