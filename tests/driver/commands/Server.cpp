@@ -85,11 +85,10 @@ void Called(Driver& driver, Arguments arguments)
 {
     const std::string& endpoint = arguments[0];
     const int count = arguments.size() > 1 ? ToInt(NumberOf(arguments[1])) : 1;
-    driver.WaitUntil(fmt::format("call number {} to {}", count, endpoint),
-                     [&] {
-                         driver.SettleLoads();
-                         return std::ssize(driver.Server().CallsTo(endpoint)) >= count;
-                     });
+    driver.WaitUntil(fmt::format("call number {} to {}", count, endpoint), [&] {
+        driver.SettleLoads();
+        return std::ssize(driver.Server().CallsTo(endpoint)) >= count;
+    });
 }
 JOURNEY_COMMAND("server called ENDPOINT [COUNT]", Called);
 

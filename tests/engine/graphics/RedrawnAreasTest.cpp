@@ -1,7 +1,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Mask.h"
-#include "engine/canvas/Text.h"
 #include "engine/canvas/RawImage.h"
+#include "engine/canvas/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
@@ -180,10 +180,11 @@ TEST_F(RedrawnAreasTest, ManyFramesOfChangesDrawnInPartShowWhatTheWholeScreenSho
     const Ref<Image> plain = AddBox(canvas, {135, 30, 20, 20}, Green);
     const Ref<Image> unmarked = AddBox(canvas, {90, 10, 60, 30}, Color{0.9f, 0.8f, 0.2f});
     unmarked->SetMaterial(StencilMaterial(StencilCompare::NotEqual, StencilOperation::Keep));
-    const std::vector<Ref<Image>> boxes = {backdrop, panel,   small, over,    inPane,   outer,   inOuter,
-                                           inner,    inInner, inClip, marking, plain, unmarked};
+    const std::vector<Ref<Image>> boxes = {backdrop, panel,   small,  over,    inPane, outer,   inOuter,
+                                           inner,    inInner, inClip, marking, plain,  unmarked};
     const std::vector<Ref<Text>> texts = {Add<Text>(canvas, {10, 10, 200, 30}), Add<Text>(outer, {0, 30, 80, 30})};
-    const std::vector<std::string> words = {"静止", "動く花びら", "abc", "灯里の刀", "千冬", "12345", "雪月花", "xyz!?"};
+    const std::vector<std::string> words = {"静止", "動く花びら", "abc",    "灯里の刀",
+                                            "千冬", "12345",      "雪月花", "xyz!?"};
     const Asset<Texture> green = Texture::FromPixels(Bitmap(4, 4, Color32::From(Green)));
     std::mt19937 random(11);
     const auto any = [&](const auto& choices) { return choices[random() % choices.size()]; };
