@@ -129,7 +129,7 @@ std::optional<std::string> Read(const std::string& path)
     return std::nullopt;
 }
 
-bool Write(const std::string& path, std::string_view bytes, Access access)
+bool Write(const std::string& path, std::string_view bytes, Access access, Durability durability)
 {
     const std::string folder = FolderOf(path);
     if (!CreateFolder(folder, access))
@@ -138,7 +138,8 @@ bool Write(const std::string& path, std::string_view bytes, Access access)
     std::string temporaryPath = path + std::string(UnfinishedSuffix);
     const Descriptor file(mkostemp(temporaryPath.data(), O_CLOEXEC));
     const bool isWritten = file.IsOpen() && file.SetMode(access == Access::OwnerOnly ? 0600 : 0644) &&
-                           file.WriteAll(bytes) && file.Flush() && rename(temporaryPath.c_str(), path.c_str()) == 0;
+                           file.WriteAll(bytes) && (durability == Durability::Remade || file.Flush()) &&
+                           rename(temporaryPath.c_str(), path.c_str()) == 0;
     if (!isWritten) {
         LogFailure("write", path);
         if (file.IsOpen())
@@ -147,7 +148,8 @@ bool Write(const std::string& path, std::string_view bytes, Access access)
     }
 
     // The rename is only safe from a power cut once the folder is on the disk too.
-    Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).Flush();
+    if (durability == Durability::Flushed)
+        Descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).Flush();
     return true;
 }
 

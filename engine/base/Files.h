@@ -11,6 +11,11 @@ namespace Engine::Files {
 
 enum class Access { OwnerOnly, Everyone };
 
+// How surely a write outlasts a power cut. A copy of what is kept elsewhere, which its maker checks and makes again
+// whenever it is found wrong, need not wait for the disk: a crash still leaves the old content or the new whole, but a
+// power cut soon after may leave it empty or cut short.
+enum class Durability { Flushed, Remade };
+
 enum class Presence {
     Absent,
     File,
@@ -26,9 +31,10 @@ bool FolderExists(const std::string& path);
 std::optional<std::int64_t> Size(const std::string& path);
 
 std::optional<std::string> Read(const std::string& path);
-// Writes a temporary file beside the path, flushes it to the disk and renames it, so that a crash or a full disk
-// leaves the old content whole. Missing folders are created.
-[[nodiscard]] bool Write(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly);
+// Writes a temporary file beside the path, flushes it to the disk (unless it is remade) and renames it, so that a crash
+// or a full disk leaves the old content whole. Missing folders are created.
+[[nodiscard]] bool Write(const std::string& path, std::string_view bytes, Access access = Access::OwnerOnly,
+                         Durability durability = Durability::Flushed);
 // Removes the temporary files that writes of the path left beside it when they were cut off before their rename.
 void RemoveUnfinishedWrites(const std::string& path);
 

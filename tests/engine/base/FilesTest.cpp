@@ -25,20 +25,25 @@ TEST(Files, WritesForTheOwnerAlone)
     EXPECT_FALSE(Files::Write(folder + "/save/below", "bytes"));
 }
 
+// A copy that is made again whenever it is found wrong is not waited for on the disk, but is written as safely.
 TEST(Files, AFailedWriteLeavesTheOldContent)
 {
     const std::string path = Folders::Data() + "/save";
-    ASSERT_TRUE(Files::Write(path, "old"));
+    for (const Files::Durability durability : {Files::Durability::Flushed, Files::Durability::Remade}) {
+        ASSERT_TRUE(Files::Write(path, "old", Files::Access::OwnerOnly, durability));
 
-    bool isWritten = true;
-    {
-        const Testing::FullDisk full(8);
-        isWritten = Files::Write(path, "new, and too long");
+        bool isWritten = true;
+        {
+            const Testing::FullDisk full(8);
+            isWritten = Files::Write(path, "new, and too long", Files::Access::OwnerOnly, durability);
+        }
+
+        EXPECT_FALSE(isWritten);
+        EXPECT_EQ(Files::Read(path), "old");
+        EXPECT_THAT(Files::List(Folders::Data()), ElementsAre("save"));
+        ASSERT_TRUE(Files::Write(path, "new", Files::Access::OwnerOnly, durability));
+        EXPECT_EQ(Files::Read(path), "new");
     }
-
-    EXPECT_FALSE(isWritten);
-    EXPECT_EQ(Files::Read(path), "old");
-    EXPECT_THAT(Files::List(Folders::Data()), ElementsAre("save"));
 }
 
 TEST(Files, TellsWhatIsAbsentFromWhatCannotBeReadAsAFile)
