@@ -659,10 +659,10 @@ void DrawScreenWithin(const std::vector<const Camera*>& views, const std::vector
         KeepBelow(views, *still, screen);
     below.lastSeen = still ? still->signature : 0;
     if (still && below.picture && still->signature == below.shows && below.picture->Size() == screen.Size()) {
-        // The picture beneath holds the clears' colours as they stand, whatever their alpha.
+        // The picture beneath holds the clears' colours as they stand, whatever their alpha, so its pixels are copied
+        // as they are: a device copies them for a fraction of what blending them over a cleared area costs.
         for (const PixelRect& area : areas)
-            Gl::Device::Get().Clear(screen.DeviceSurface(), area, Color::Clear());
-        LayDown(*below.picture, areas, screen);
+            Gl::Device::Get().Copy(below.picture->DeviceSurface(), area, screen.DeviceSurface(), area);
         return DrawViewsFrom(views, *still, areas, screen);
     }
     ClearWhereNoViewDoes(views, areas, screen);
