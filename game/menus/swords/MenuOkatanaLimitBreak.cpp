@@ -19,6 +19,7 @@
 #include "game/network/calls/StoreCalls.h"
 #include "game/network/calls/WeaponCalls.h"
 #include "game/resources/ResourceLoader.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 namespace VQX::Menu {
@@ -63,6 +64,8 @@ Task okatanaLimitBreakScene::Switch(name requested, Ref<MenuOkatanaLimitBreak> h
     bool isFailed = false;
     const auto adopt = [this, host](const std::string&, const std::string&, Ref<MenuScene> child) {
         child->SetParentMenu(host);
+        // The page stands bare and fills itself while it starts up: it is kept out of sight until its opening.
+        host->Start(Entrance::HoldPageUntilItsOpening(child));
         nowScene = std::move(child);
     };
     co_await host->LoadChildMenu({.assetName = row.scene,
@@ -84,6 +87,7 @@ Task okatanaLimitBreakScene::Switch(name requested, Ref<MenuOkatanaLimitBreak> h
     if (!nowScene)
         co_return;
     co_await nowScene->OpenAnimation();
+    Entrance::ShowPage(nowScene);
     while (!sceneChangeComp) {
         if (!nowScene)
             co_return;
