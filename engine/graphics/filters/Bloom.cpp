@@ -5,10 +5,10 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
-#include "engine/graphics/gl/Device.h"
+#include "engine/graphics/filters/BlurTaps.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace Engine {
 namespace {
@@ -18,18 +18,15 @@ constexpr std::string_view EighthBrightShader = "filter/bloom-bright-eighth";
 constexpr std::string_view GlowBlurShader = "filter/bloom-blur";
 constexpr std::string_view AddShader = "filter/bloom-add";
 constexpr std::string_view GlowShader = "filter/bloom-glow";
-constexpr std::string_view LitTilesShader = "filter/bloom-lit-tiles";
 constexpr int MaxRounds = 8;
 constexpr int EighthReduction = 8;
 constexpr int QuarterReduction = 4;
 constexpr int HalfReduction = 2;
-// The side of a tile of the glow in the pass that finds where its light is (in bloom-lit-tiles.glsl and
-// bloom-glow-place.glsl too).
-constexpr int GlowTileSize = 8;
 // How much further each blur round reaches than the one before, so that a few of them soften widely.
 constexpr float ReachGrowthPerRound = 0.5f;
-// The blur's outermost taps, in steps of its direction (bloom-blur.glsl); a linear read there takes in one pixel more.
-constexpr float BlurFarTap = 3.2307692308f;
+// Defined for a blur pass that reads more pairs than a round's own two (bloom-blur.glsl).
+constexpr std::string_view WideBlurKeyword = "BLUR_WIDE";
+constexpr std::size_t RoundPairs = 2;
 constexpr Vector2 Across(1, 0);
 constexpr Vector2 Down(0, 1);
 
@@ -53,19 +50,11 @@ std::string_view BrightShaderFor(int reduction)
     return reduction == EighthReduction ? EighthBrightShader : BrightShader;
 }
 
-// The nine-tap Gaussian curve in five taps: each tap to the side lies between two of the curve's, at the point where
-// the linear filter weighs them as the curve does. Written out, since a software device runs a loop over a table far
-// slower than straight lines. Each pass is drawn only over the lit box of the bright pass, as far round it as the
-// passes so far have spread its light, on a picture cleared first: nothing else of the glow can hold light.
+// A pass of the glow's blur along one direction, with the taps that BlurPasses gives it.
 constexpr std::string_view GlowBlurPassSource =
 #include "engine/graphics/filters/bloom-blur.glsl.inc"
     ;
-constexpr std::string_view GlowBlurPlacement =
-#include "engine/graphics/filters/bloom-blur-place.glsl.inc"
-#include "engine/graphics/filters/bloom-lit-box.glsl.inc"
-    ;
-const ShaderRegistration
-    GlowBlurPass({.name = GlowBlurShader, .source = GlowBlurPassSource, .placement = GlowBlurPlacement});
+const ShaderRegistration GlowBlurPass({.name = GlowBlurShader, .source = GlowBlurPassSource});
 
 // The glow makes transparent parts as opaque as it is bright, so that it shows on whatever the picture is laid over.
 // The picture has the destination's size, so its pixel is fetched as it is rather than filtered.
@@ -74,26 +63,18 @@ constexpr std::string_view AddPassSource =
     ;
 const ShaderRegistration AddPass({.name = AddShader, .source = AddPassSource});
 
-// Where the glow holds any light: the first and last lit column and row of each of its tiles. The glow is exactly black
-// over much of a view whose light lies in a few places, and adding black changes no pixel, so the glow is laid only
-// over the box round its light. The device finds the box itself from this small picture, which is never read back: a
-// read back would wait for the drawing of the whole frame so far.
-constexpr std::string_view LitTilesPassSource =
-#include "engine/graphics/filters/bloom-lit-tiles.glsl.inc"
-    ;
-const ShaderRegistration LitTilesPass({.name = LitTilesShader, .source = LitTilesPassSource});
-
 // The glow alone, laid over the picture where it lies with colour and coverage added: the same as the pass above where
-// the picture's colours are premultiplied, which they are. Its quad over the view is drawn only over the box round
-// the glow's light, which its vertices find in the lit tiles. One box, not a quad for each lit tile or row: a software
-// device rasterises the blocks that a triangle's edge crosses a part at a time, so quads in rows or tiles, whose
-// edges cross every block, cost more than they spare where the light is everywhere.
+// the picture's colours are premultiplied, which they are. The glow is exactly black over much of a view whose light
+// lies in a few places, and adding black changes no pixel, so its quad over the view is drawn only over the box round
+// the glow's light, which its vertices find in the glow: nothing is read back, which would wait for the drawing of
+// the whole frame so far. One box, not a quad for each lit tile or row: a software device rasterises the blocks that
+// a triangle's edge crosses a part at a time, so quads in rows or tiles, whose edges cross every block, cost more than
+// they spare where the light is everywhere.
 constexpr std::string_view GlowPassSource =
 #include "engine/graphics/filters/bloom-glow.glsl.inc"
     ;
 constexpr std::string_view GlowPlacement =
 #include "engine/graphics/filters/bloom-glow-place.glsl.inc"
-#include "engine/graphics/filters/bloom-lit-box.glsl.inc"
     ;
 const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource, .placement = GlowPlacement});
 
@@ -106,6 +87,25 @@ float SpreadGivenAtQuarter(float spread, int reduction)
 PixelRect WholeOf(const RenderTexture& texture)
 {
     return {0, 0, texture.Width(), texture.Height()};
+}
+
+// Hands a pass its taps: the pairs past those that it has weigh nothing.
+void SetBlurTaps(Material& material, const BlurPassTaps& taps)
+{
+    // Two pairs to a vector: room for an even number of them.
+    std::array<BlurPair, MostBlurPairs + 1> pairs{};
+    std::ranges::copy(taps.pairs, pairs.begin());
+    const auto twoPairs = [&](std::size_t first) {
+        return Vector4(pairs[first].offset, pairs[first].weight, pairs[first + 1].offset, pairs[first + 1].weight);
+    };
+    material.SetFloat("_Middle", taps.middle);
+    material.SetVector("_Pairs01", twoPairs(0));
+    material.SetVector("_Pairs23", twoPairs(2));
+    material.SetVector("_Pair4", twoPairs(4));
+    if (taps.pairs.size() > RoundPairs)
+        material.EnableKeyword(WideBlurKeyword);
+    else
+        material.DisableKeyword(WideBlurKeyword);
 }
 
 } // namespace
@@ -133,11 +133,9 @@ void BloomBase::Render(const Camera&, const RenderTexture& source, const RenderT
 void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const PixelRect& area)
 {
     MakeGlow(target, area);
-    FindLitTiles();
     if (!glowOver)
         glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
     glowOver->SetFloat("_Intensity", intensity);
-    glowOver->SetTexture("_GlowTiles", litTiles);
     const Vector2 viewSize(area.width, area.height);
     const Vector2 glowToView = viewSize / glow->Size();
     glowOver->SetVector("_GlowToView", {glowToView, viewSize});
@@ -150,13 +148,7 @@ void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
     Material& bright = PassMaterial(BrightShaderFor(Reduction()));
     bright.SetFloat("_Threshold", threshold);
     Graphics::BlitArea(&picture, Graphics::AreaOf(picture, area), *glow, WholeOf(*glow), &bright);
-    FindLitTiles();
     BlurGlow();
-}
-
-void BloomBase::FindLitTiles()
-{
-    Pass(*glow, *litTiles, LitTilesShader);
 }
 
 void BloomBase::KeepGlowTextures(int width, int height)
@@ -166,38 +158,29 @@ void BloomBase::KeepGlowTextures(int width, int height)
         return;
     glow = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
     spare = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
-    const auto tilesAcross = [](float pixels) { return (static_cast<int>(pixels) + GlowTileSize - 1) / GlowTileSize; };
-    litTiles = MakeAsset<RenderTexture>(tilesAcross(size.x), tilesAcross(size.y));
 }
 
 void BloomBase::BlurGlow()
 {
+    std::vector<float> reaches;
+    for (int round = 0; round < Rounds(); ++round)
+        reaches.push_back(Spread() * (1 + ReachGrowthPerRound * static_cast<float>(round)));
     Material& material = PassMaterial(GlowBlurShader);
-    material.SetTexture("_GlowTiles", litTiles);
-    const Vector2 size = glow->Size();
-    const Vector2 texel = 1.0f / size;
-    // How far the light has spread from the bright pass's lit box, in pixels of the glow.
-    Vector2 spread(0);
-    const auto blurInto = [&](const RenderTexture& from, const RenderTexture& into, Vector2 axis, float reach) {
-        // The taps lie on both sides, so a spread given below zero reaches as far as above it.
-        spread += axis * (std::ceil(BlurFarTap * std::abs(reach)) + 1);
-        const Vector2 direction = axis * reach * texel;
-        material.SetColor("_Direction", {direction.x, direction.y, 0, 0});
-        material.SetVector("_Spread", {spread, size});
-        Gl::Device::Get().Clear(into.DeviceSurface(), WholeOf(into), Color::Clear());
+    const Vector2 texel = 1.0f / glow->Size();
+    const auto blurAlong = [&](const RenderTexture& from, const RenderTexture& into, Vector2 axis) {
+        material.SetVector("_Direction", {axis * texel, 0, 0});
         Pass(from, into, GlowBlurShader);
     };
-    const int rounds = Rounds();
-    for (int round = 0; round < rounds; ++round) {
-        const float reach = Spread() * (1 + ReachGrowthPerRound * static_cast<float>(round));
-        blurInto(*glow, *spare, Across, reach);
-        blurInto(*spare, *glow, Down, reach);
+    for (const BlurPassTaps& taps : BlurPasses(reaches)) {
+        SetBlurTaps(material, taps);
+        blurAlong(*glow, *spare, Across);
+        blurAlong(*spare, *glow, Down);
     }
 }
 
 std::vector<std::string_view> BloomBase::ShaderNames() const
 {
-    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, LitTilesShader, GlowShader};
+    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, GlowShader};
 }
 
 void Bloom::ListFields(Fields& fields)

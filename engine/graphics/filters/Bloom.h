@@ -34,16 +34,11 @@ private:
     void MakeGlow(const RenderTexture& picture, const PixelRect& area);
     // The reduced picture is kept from frame to frame, and made again only when the view's size changes.
     void KeepGlowTextures(int width, int height);
-    // Where the glow holds light, into litTiles.
-    void FindLitTiles();
-    // Softens the glow in rounds of a pass across and one down, each reaching further.
+    // Softens the glow in rounds, each reaching further: as few passes across and down as take them all.
     void BlurGlow();
 
     Asset<RenderTexture> glow;
     Asset<RenderTexture> spare;
-    // Where the glow holds light, tile by tile: after the bright pass for the blur, then after the blur for the glow
-    // laid over the picture.
-    Asset<RenderTexture> litTiles;
     // Lays the glow over the picture where it lies.
     Asset<Material> glowOver;
 };

@@ -179,9 +179,8 @@ TEST_F(BloomTest, TheGlowLaidRoundItsLightLeavesThePictureAsOverAllOfIt)
     }
 }
 
-// Each pass of the glow is drawn only round its light. The light round a lamp is the same alone as beside a second lamp
-// in the far corner, whose light spreads the passes over all of the view; and where that lamp was a frame before, no
-// light stays.
+// The light round a lamp is the same alone as beside a second lamp in the far corner, whose light spreads the glow's
+// box over all of the view; and where that lamp was a frame before, no light stays.
 TEST_F(BloomTest, TheLightRoundALampIsTheSameWhereverElseTheGlowLies)
 {
     constexpr Rect Near = {40, 40, 16, 16};
