@@ -190,6 +190,44 @@ TEST_F(MeshRendererTest, AnOutlineIsAsWideAsItsMaterialSays)
     EXPECT_FALSE(Shows(160 - 47, 90, Blue));
 }
 
+// A tube whose lower and upper halves are sub-meshes of their own materials, which may read alike: the device then
+// draws them together, and must still draw each half, with its own outline where the two differ.
+TEST_F(MeshRendererTest, EachSubMeshHasItsOwnOutlineWhetherOrNotItsMaterialReadsAsTheOnesBeside)
+{
+    struct Case {
+        const char* name;
+        float upperWidth;
+        Color upperInk;
+        int upperCovered;
+    };
+    const std::array cases = {Case{"alike", 4, Blue, 108}, Case{"narrower", 2, Blue, 104},
+                              Case{"another ink", 4, Green, 108}};
+    constexpr int LowerRow = 60;
+    constexpr int UpperRow = 120;
+    for (const Case& each : cases) {
+        const Asset<Mesh> limb = MakeLimb(50, 120, 3, 64, 1);
+        const std::vector<std::uint32_t> triangles = limb->Triangles(0);
+        const auto half = static_cast<std::ptrdiff_t>(triangles.size() / 2);
+        limb->SetSubMeshCount(2);
+        limb->SetTriangles({triangles.begin(), triangles.begin() + half}, 0);
+        limb->SetTriangles({triangles.begin() + half, triangles.end()}, 1);
+        const auto inked = [](float width, Color ink) {
+            const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+            toon->SetColor("_Outline_Color", ink);
+            toon->SetFloat("_Outline_Width", width);
+            return toon;
+        };
+        const auto renderer = AddRenderer<MeshRenderer>(limb, inked(4, Blue), {0, -60, 0});
+        renderer->SetSharedMaterials({inked(4, Blue), inked(each.upperWidth, each.upperInk)});
+        Draw();
+        EXPECT_NEAR(CoveredInRow(LowerRow), 108, 1) << each.name;
+        EXPECT_TRUE(Shows(160 + 52, LowerRow, Blue)) << each.name;
+        EXPECT_NEAR(CoveredInRow(UpperRow), each.upperCovered, 1) << each.name;
+        EXPECT_TRUE(Shows(160 + 51, UpperRow, each.upperInk)) << each.name;
+        renderer->GetGameObject()->DestroyNow();
+    }
+}
+
 // The hull here is a wider tube than the mesh, so that its outline shows where it is drawn from.
 TEST_F(MeshRendererTest, TheOutlineIsDrawnFromTheOutlineHullWhereItsErrorDoesNotShowAndItHasTheSubMesh)
 {
