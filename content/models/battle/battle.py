@@ -31,10 +31,14 @@ def sword_back():
 
 
 def key_clip(armature, name, keys):
-    """One clip from (frame, pose, hip movement) keys; the last key's frame is its length."""
+    """One clip from (frame, pose, hip movement) keys; the last key's frame is its length. Every key holds every joint
+    that any of them turns, at rest where it does not: a joint keyed only from a later key held that key's turn from
+    the first frame (the victory began already turned a third of the way round, the entry's knees stayed bent once she
+    stood)."""
+    moved = {joint: (0, 0, 0) for _, pose, _ in keys for joint in pose}
     for _ in clips.action(armature, name, keys[-1][0], False):
         for frame, pose, hip in keys:
-            key_pose(armature, frame, pose, hip)
+            key_pose(armature, frame, merge(moved, pose), hip)
 
 
 # The skirts' swing as the attack carries her in over its first 8 frames: trailing behind her as she runs, through
@@ -102,7 +106,9 @@ def make_special_all(armature):
         # Nearly down as she lands, for the same reason as the attack's.
         (52, merge(attack_pose(0.95), crouch(0.35), spin(350)), (0, -0.65, 0.06)),
         (54, merge(attack_pose(1.0), crouch(0.7), spin(360)), (0, -0.7, -0.18)),
-        (66, merge(idle_pose(0), crouch(0.5), sword_back()), (0, -0.7, -0.12)),
+        # Still facing the way she landed: a key that leaves her hip at rest turns it by nothing from a whole turn,
+        # which the keys' turns, eased number by number, pass through at no turn at all.
+        (66, merge(idle_pose(0), crouch(0.5), sword_back(), spin(360)), (0, -0.7, -0.12)),
         (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
         (78, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),
         (90, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-4)), (0, -0.8, -0.1)),
@@ -132,6 +138,14 @@ def make_entry(armature):
 # Halfway through the victory's sweep to her side, the sword arm held forward: swept straight from the cut's end,
 # her fist passed through the hakama.
 SWEEP_CLEAR = {"j_arm_R": (-40, 0, 0)}
+# Her cut's first stretch down from the raised blade, the elbow brought down and forwards sooner: turned straight
+# towards the cut's halfway, the upper arm swept by her cheek at the height of her jaw, and its sleeve through the
+# locks that hang beside her face (the side locks, a ponytail's, a bob's, the buns' tails: 12-25 of their triangles).
+CUT_PAST_HER_FACE = {"j_arm_R": (20, 0, 25)}
+# The cut's end with the elbow a little more bent, the fist a little higher: as the attack's, the sweep that follows
+# it took the fist of the warden of the fullest figure a millimetre into her hakama, and with the whole arm brought
+# further forward (CUT_CLEAR), the upper arm went into the haori.
+VICTORY_CUT_END = {"j_forearm_R": (-6, 0, 0)}
 
 
 def make_victory(armature):
@@ -145,10 +159,11 @@ def make_victory(armature):
         (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
+        (38, merge(attack_pose(0.62), CUT_PAST_HER_FACE, spin(360)), (0, 0, 0.008)),
         # Halfway down her cut: turned straight from the raised blade to the cut's end, the sword arm came down close
         # before her face, through the locks beside it.
         (41, merge(attack_pose(0.75), spin(360)), (0, 0, 0.005)),
-        (46, merge(attack_pose(1.0), spin(360)), (0, 0, 0)),
+        (46, merge(attack_pose(1.0), VICTORY_CUT_END, spin(360)), (0, 0, 0)),
         (53, merge(proud, SWEEP_CLEAR, spin(360)), (0, 0, -0.01)),
         (60, merge(proud, spin(360)), (0, 0, 0)),
         (90, merge(proud, spin(360)), (0, 0, 0)),

@@ -1187,9 +1187,7 @@ struct HairStillCrossing {
     int most;
 };
 constexpr HairStillCrossing HairStillCrossingArms[] = {
-    {"HAIR_0001", "victory", 12},
     {"HAIR_0002", "idle", 4},
-    {"HAIR_0002", "victory", 12},
     {"HAIR_0003", "idle", 3},
     {"HAIR_0003", "walk", 11},
     {"HAIR_0003", "damage", 15},
@@ -1202,7 +1200,6 @@ constexpr HairStillCrossing HairStillCrossingArms[] = {
     {"HAIR_0003", "victory", 19},
     {"HAIR_0004", "special_single", 9},
     {"HAIR_0004", "special_all", 6},
-    {"HAIR_0004", "victory", 25},
     {"HAIR_0005", "idle", 8},
     {"HAIR_0005", "walk", 9},
     {"HAIR_0005", "damage", 20},
@@ -1217,8 +1214,6 @@ constexpr HairStillCrossing HairStillCrossingArms[] = {
     {"HAIR_0005", "victory", 41},
     {"HAIR_0005", "cheer", 2},
     {"HAIR_0005", "rest", 17},
-    {"HAIR_0006", "victory", 12},
-    {"HAIR_0007", "victory", 12},
     {"HAIR_0008", "idle", 1},
     {"HAIR_0008", "walk", 1},
     {"HAIR_0008", "bad", 1},
