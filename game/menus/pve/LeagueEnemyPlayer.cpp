@@ -19,6 +19,7 @@
 #include "game/ui/icons/skills/UISkillInfomationSimple2.h"
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/StatusBarTypes.h"
@@ -291,14 +292,7 @@ Task LeagueEnemyPlayer::OpenAnimation()
     if (League().RetMode() == static_cast<int>(LeagueMode::PARTY))
         co_return;
     co_await MenuTitleAnimation::inAnim(top_GO);
-    for (const auto& [animator, trigger] :
-         {std::pair{top_Animator, TOP_ANIM_HASH[0]}, std::pair{topBtn_Animator, BUTTON_ANIM_HASH[0]}}) {
-        if (animator)
-            animator->SetTrigger(trigger);
-    }
-    co_await WaitForAnimatorPlayStart(top_Animator, TOP_ANIM_HASH[0]);
-    co_await WaitForAnimatorPlayEnd(top_Animator, TOP_ANIM_HASH[0]);
-    co_await WaitForAnimatorPlayEnd(topBtn_Animator, BUTTON_ANIM_HASH[0]);
+    co_await Entrance::PlayTopInToTheEnd(top_Animator, topBtn_Animator);
 }
 
 Task LeagueEnemyPlayer::CloseAnimation()

@@ -8,7 +8,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Obscured.h"
-#include "game/core/util/AnimatorWaits.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/League.h"
 #include "game/data/records/league/UserProfilePvESack.h"
@@ -22,6 +21,7 @@
 #include "game/resources/sound/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/icons/parts/Parts.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/StatusBarTypes.h"
@@ -50,8 +50,6 @@ using Parts::Show;
 constexpr const char* Window1Name = "anchor_main/anim_main/Asset_PvEBase/PvE_Window001";
 constexpr const char* Window2Name = "anchor_main/anim_main/Asset_PvEBase/PvE_Window002";
 constexpr const char* ButtonsPath = "anchor_buttonSets/anim_buttonSets";
-constexpr const char* TOP_ANIM_HASH[] = {"FOR_TOP_MAIN_IN", "FOR_TOP_MAIN_OUT"};
-constexpr const char* BUTTON_ANIM_HASH[] = {"FOR_TOP_BUTTON_IN", "FOR_TOP_BUTTON_OUT"};
 constexpr const char* PeriodPattern = "MM/dd HH:mm";
 constexpr const char* GoalSuffix = "まで　あと";
 constexpr float TouchLockSeconds = 0.1f;
@@ -477,12 +475,7 @@ Task PveMenuTop::FadeInGrade()
 Task PveMenuTop::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
-    if (top_Animator)
-        top_Animator->SetTrigger(TOP_ANIM_HASH[0]);
-    if (const Ref<Animator> buttons = top_GO->Find<Animator>(ButtonsPath))
-        buttons->SetTrigger(BUTTON_ANIM_HASH[0]);
-    co_await WaitForAnimatorPlayStart(top_Animator, TOP_ANIM_HASH[0]);
-    co_await WaitForAnimatorPlayEnd(top_Animator, TOP_ANIM_HASH[0]);
+    co_await Entrance::PlayTopInToTheEnd(top_Animator, top_GO->Find<Animator>(ButtonsPath));
 }
 
 void PveMenuTop::OnUpdate()

@@ -34,6 +34,7 @@
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/swords/UIWeaponName2.h"
 #include "game/ui/icons/swords/WeaponStatusPanels.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuHierarchyCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
@@ -267,9 +268,7 @@ Task MenuOkatanaReinforcement::OpenAnimation()
 {
     co_await GameManager::FadeIn(MenuDefine::SCREEN_FADE_TIME);
     co_await MenuTitleAnimation::inAnim(top_GO);
-    btn_Animator->SetTrigger(BUTTON_ANIM_HASH[0]);
-    co_await TriggerAndWait(top_Animator, TOP_ANIM_HASH[0]);
-    co_await WaitForAnimatorPlay(btn_Animator, BUTTON_ANIM_HASH[0]);
+    co_await Entrance::PlayTopInToTheEnd(top_Animator, btn_Animator);
 }
 
 Task MenuOkatanaReinforcement::CloseAnimation()

@@ -19,6 +19,7 @@
 #include "game/ui/icons/swords/UIWeaponListItem2.h"
 #include "game/ui/icons/swords/UIWeaponName2.h"
 #include "game/ui/icons/swords/WeaponStatusPanels.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/dialogs/SysCmnDecideDialogWindow.h"
@@ -142,9 +143,7 @@ Task okatanaLimitBreakSelectMaterial::StartUp(SceneArgs arguments)
 Task okatanaLimitBreakSelectMaterial::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
-    btn_Animator->SetTrigger(BUTTON_ANIM_HASH[0]);
-    co_await TriggerAndWait(top_Animator, TOP_ANIM_HASH[0]);
-    co_await WaitForAnimatorPlayEnd(btn_Animator, BUTTON_ANIM_HASH[0]);
+    co_await Entrance::PlayTopInToTheEnd(top_Animator, btn_Animator);
 }
 
 Task okatanaLimitBreakSelectMaterial::CloseAnimation()

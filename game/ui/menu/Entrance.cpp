@@ -162,6 +162,15 @@ Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
     co_await WaitForAnimatorPlayEnd(buttonSet, "FOR_TOP_BUTTON_STAY");
 }
 
+Task PlayTopInToTheEnd(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
+{
+    Trigger(mainPanel, MainEntrance);
+    Trigger(buttonSet, ButtonEntrance);
+    co_await WaitForAnimatorPlay(mainPanel, MainEntrance);
+    if (buttonSet)
+        co_await WaitForAnimatorPlayEnd(buttonSet, ButtonEntrance);
+}
+
 Task PlayTopOut(Ref<Animator> mainPanel, Ref<Animator> buttonSet)
 {
     if (mainPanel)

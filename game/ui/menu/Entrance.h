@@ -41,6 +41,9 @@ void Trigger(const Ref<Animator>& layer, const AnimatorName& entrance);
 void HoldTop(const Ref<Animator>& mainPanel, const Ref<Animator>& buttonSet);
 // Brings them in, and waits until the buttons have come to rest.
 Task PlayTopIn(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
+// Brings them in as `PlayTopIn` does, and waits until the main panel has played its entrance to the end, then until
+// the buttons have played theirs: for a screen that takes touches only once both stand at rest.
+Task PlayTopInToTheEnd(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
 // Sends them out again, and waits until both have played their way out.
 Task PlayTopOut(Ref<Animator> mainPanel, Ref<Animator> buttonSet);
 

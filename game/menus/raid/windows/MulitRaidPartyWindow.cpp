@@ -17,6 +17,7 @@
 #include "game/ui/icons/supports/UISupIcon2.h"
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -104,13 +105,7 @@ void MulitRaidPartyWindow::Open(std::shared_ptr<UserPartyData> party, int)
 Task MulitRaidPartyWindow::Opening()
 {
     co_await MenuTitleAnimation::inAnim(GetGameObject());
-    if (mainAnimator)
-        mainAnimator->SetTrigger("FOR_TOP_MAIN_IN");
-    if (buttonAnimator)
-        buttonAnimator->SetTrigger("FOR_TOP_BUTTON_IN");
-    co_await WaitForAnimatorPlayStart(mainAnimator, "FOR_TOP_MAIN_IN");
-    co_await WaitForAnimatorPlayEnd(mainAnimator, "FOR_TOP_MAIN_IN");
-    co_await WaitForAnimatorPlayEnd(buttonAnimator, "FOR_TOP_BUTTON_IN");
+    co_await Entrance::PlayTopInToTheEnd(mainAnimator, buttonAnimator);
     SetInputEnable(true);
     isReady = false;
 }

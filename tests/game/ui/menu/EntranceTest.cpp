@@ -96,19 +96,41 @@ TEST_F(EntranceTest, TheHiddenStateKeepsAPageOutOfSightUntilItsOpening)
 // Whatever the entrances do, a screen's panels are in sight once they have come in.
 TEST_F(EntranceTest, BothPanelsAreInSightOnceTheyHaveComeIn)
 {
-    for (const char* buttons : {"Screen", "EntranceUnseenTest"}) {
-        SCOPED_TRACE(buttons);
-        const Ref<Animator> mainPanel = MakeLayer("main", "Screen");
-        const Ref<Animator> buttonSet = MakeLayer("buttons", buttons);
-        Entrance::HoldTop(mainPanel, buttonSet);
-        const TaskHandle coming = GameManager::StartTask(Entrance::PlayTopIn(mainPanel, buttonSet));
-        Sleep(1);
-        EXPECT_FALSE(coming);
-        EXPECT_EQ(AlphaOf(mainPanel), 1);
-        EXPECT_EQ(AlphaOf(buttonSet), 1);
-        mainPanel->GetGameObject()->DestroyNow();
-        buttonSet->GetGameObject()->DestroyNow();
+    for (const auto comeIn : {&Entrance::PlayTopIn, &Entrance::PlayTopInToTheEnd}) {
+        for (const char* buttons : {"Screen", "EntranceUnseenTest"}) {
+            SCOPED_TRACE(buttons);
+            const Ref<Animator> mainPanel = MakeLayer("main", "Screen");
+            const Ref<Animator> buttonSet = MakeLayer("buttons", buttons);
+            Entrance::HoldTop(mainPanel, buttonSet);
+            const TaskHandle coming = GameManager::StartTask(comeIn(mainPanel, buttonSet));
+            Sleep(1);
+            EXPECT_FALSE(coming);
+            EXPECT_EQ(AlphaOf(mainPanel), 1);
+            EXPECT_EQ(AlphaOf(buttonSet), 1);
+            mainPanel->GetGameObject()->DestroyNow();
+            buttonSet->GetGameObject()->DestroyNow();
+        }
     }
+}
+
+// Panels seen at rest before their entrance (a page that its host keeps out of sight until then) do not show at rest in
+// the frame of their triggers, and the screen waits until the main panel's entrance has ended, not only begun.
+TEST_F(EntranceTest, PanelsComeInFromOutOfSightAndAreWaitedForToTheEnd)
+{
+    const Ref<Animator> mainPanel = MakeLayer("main", "Screen");
+    const Ref<Animator> buttonSet = MakeLayer("buttons", "Screen");
+    Step();
+    const TaskHandle coming = GameManager::StartTask(Entrance::PlayTopInToTheEnd(mainPanel, buttonSet));
+    EXPECT_EQ(AlphaOf(mainPanel), 0);
+    EXPECT_EQ(AlphaOf(buttonSet), 0);
+    Sleep(0.15f);
+    EXPECT_TRUE(coming) << "the entrance has only begun";
+    Sleep(1);
+    EXPECT_FALSE(coming);
+    EXPECT_EQ(AlphaOf(mainPanel), 1);
+    EXPECT_EQ(AlphaOf(buttonSet), 1);
+    mainPanel->GetGameObject()->DestroyNow();
+    buttonSet->GetGameObject()->DestroyNow();
 }
 
 } // namespace
