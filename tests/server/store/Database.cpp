@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -36,6 +37,9 @@ constexpr int CopyRounds = 4;
 // How long the log's restart holds the writers for the readers that began before the log was copied whole: a fetch
 // reads for a few milliseconds. Past it the restart is left for later, as it is when another process writes.
 constexpr auto ReadersWait = std::chrono::milliseconds(20);
+// Each restart that the readers held off waits twice as long for them as the one before, up to this: on a loaded
+// machine a reader is put aside for longer than a fetch takes, and a wait that never grew let the log grow for good.
+constexpr auto LongestReadersWait = std::chrono::milliseconds(320);
 constexpr auto ReadersPoll = std::chrono::microseconds(100);
 // A log that grew past this while readers held it is cut back to it once it starts again.
 constexpr std::int64_t LogFileLimitBytes = std::int64_t{4} * CheckpointPages * 4096;
@@ -363,6 +367,7 @@ void Database::Checkpoint(const std::stop_token& stop)
     // A restart that readers held off is tried again once the log has grown by some more, so that a stream of long
     // fetches does not hold the writers at every commit.
     int restartAt = RestartPages;
+    std::chrono::milliseconds readersWait = ReadersWait;
     std::unique_lock lock(checkpointMutex);
     while (checkpointDue.wait(lock, stop, [this] { return isCheckpointDue; })) {
         isCheckpointDue = false;
@@ -370,8 +375,11 @@ void Database::Checkpoint(const std::stop_token& stop)
         CopyLogBesideWriters();
         // As the last commit left it: a log that is ready to start again does so at the next commit.
         const int pages = pagesInLog;
-        if (pages >= restartAt)
-            restartAt = RestartLog() ? RestartPages : pages + RestartRetryPages;
+        if (pages >= restartAt) {
+            const bool isRestarted = RestartLog(readersWait);
+            restartAt = isRestarted ? RestartPages : pages + RestartRetryPages;
+            readersWait = isRestarted ? ReadersWait : std::min(2 * readersWait, LongestReadersWait);
+        }
         lock.lock();
     }
 }
@@ -394,13 +402,13 @@ void Database::CopyLogBesideWriters()
 // as the crowd went on. So the writers' turn is taken for the pages that they committed while the log was copied,
 // and for the readers that began before to let go (those that begin after read the file alone); then the next
 // commit writes from the log's start. Every commit is in the file, synced, before the log is written over.
-bool Database::RestartLog()
+bool Database::RestartLog(std::chrono::milliseconds readersWait)
 {
     const std::scoped_lock turn(writerTurn);
     DatabaseConnection& mine = Mine();
     // The pages committed while the log was copied, before the wait for the readers starts.
     sqlite3_wal_checkpoint_v2(mine.handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    readersWaitEnd = std::chrono::steady_clock::now() + ReadersWait;
+    readersWaitEnd = std::chrono::steady_clock::now() + readersWait;
     sqlite3_busy_handler(mine.handle, WaitForReaders, this);
     const int status = sqlite3_wal_checkpoint_v2(mine.handle, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     sqlite3_busy_timeout(mine.handle, BusyTimeoutMs);

@@ -154,8 +154,8 @@ private:
     // closes.
     void Checkpoint(const std::stop_token& stop);
     void CopyLogBesideWriters();
-    // Whether the log starts again from its beginning.
-    bool RestartLog();
+    // Whether the log starts again from its beginning, the readers of earlier commits let go within that wait.
+    bool RestartLog(std::chrono::milliseconds readersWait);
     static int WaitForReaders(void* self, int tries);
 
     std::string file;
