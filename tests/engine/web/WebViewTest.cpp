@@ -166,8 +166,12 @@ TEST_F(WebViewTest, ShowsNothingOfAPageBeforeItsStyleSheetHasArrivedOrFailed)
     const ScopeExit released([] { isLateSheetReleased = true; });
     const auto blockColor = [] { return Graphics::Capture().At(40, TopMargin + 100); };
     view->LoadUrl(server.Url() + "/help/late.html");
-    // The sheet is asked for once the page's first layout is back.
-    ASSERT_TRUE(StepUntil([] { return isLateSheetAsked.load(); }));
+    // The sheet is asked for once the page's first layout is back: the page's fetch and its layout take real time,
+    // which steps alone, some microseconds each, run out of on a loaded machine.
+    ASSERT_TRUE(StepUntil([] {
+        Net::WaitForActivity(std::chrono::milliseconds(10));
+        return isLateSheetAsked.load();
+    }));
     Step(3);
     EXPECT_EQ(blockColor(), White);
     EXPECT_EQ(view->PageText(), "");
