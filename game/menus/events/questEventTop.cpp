@@ -8,6 +8,7 @@
 #include "game/data/player/UserData.h"
 #include "game/menus/events/questEventMenuController.h"
 #include "game/ui/icons/parts/Parts.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuVoice.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -29,6 +30,8 @@ using name = QuestEventSceneName;
 constexpr const char* ListPath = "anchor_main/anim_main/Asset_ListBase/Scroll View";
 constexpr const char* RowPath = "anchor_main/anim_main/Asset_ListBase/Scroll View/Viewport/Content/Button_Event";
 constexpr const char* CharacterUrlId = "EVENT_LIST_BG_FRONT";
+constexpr const char* ListIn = "qst_list_in";
+constexpr const char* ListOut = "qst_list_out";
 constexpr const char* LeftPrefix = "あと  ";
 constexpr int BadgeCap = 99;
 
@@ -45,6 +48,8 @@ void questEventTop::OnCreate()
     scrollRect = Find<ScrollRect>(ListPath);
     scrollObjPref = Find(RowPath);
     openAnim = Find<Animator>("anchor_main");
+    // The list stands bare while the rewards are refreshed and its rows are built: it is out of sight until it comes in.
+    Entrance::Hold(openAnim, ListIn);
     character_Image = Find<ImageController>("anchor_main/anim_main/Asset_unit/image00");
     defaultCharacter_GO = Find("anchor_main/anim_main/Asset_unit/Image01");
 }
@@ -90,15 +95,14 @@ Task questEventTop::OpenAnimation()
 {
     if (err)
         co_return;
-    if (openAnim && openAnim->HasState("qst_list_in"))
-        openAnim->Play("qst_list_in");
+    Entrance::Play(openAnim, ListIn);
     co_await MenuScene::OpenAnimation();
 }
 
 Task questEventTop::CleanUp(SceneArgs arguments)
 {
-    if (openAnim && openAnim->HasState("qst_list_out"))
-        openAnim->Play("qst_list_out");
+    if (openAnim && openAnim->HasState(ListOut))
+        openAnim->Play(ListOut);
     co_await ctrl->UnLoadMenuVoice();
     co_await MenuScene::CleanUp(std::move(arguments));
 }
