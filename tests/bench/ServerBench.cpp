@@ -475,6 +475,144 @@ BENCHMARK(LoginsForACrowd)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
+// ---- A crowd of players at play
+
+// One player's round of the game's changing calls, one on its way at a time: a raid's start, the second league's page
+// with its offers, a battle against the first of them started and reported, and the items fetched. Each call waits
+// for the reply before it, since a battle names an offer of the page and its report the battle that its start gave.
+struct PlayingLane {
+    static constexpr const char* Season = "PVP_0001";
+
+    ServerClient client;
+    int roundsEach = 0;
+    std::int64_t rival = 0;
+    int step = 0;
+    int rounds = 0;
+    std::int64_t battleLog = 0;
+    int refusals = 0;
+    std::unique_ptr<WebRequest> running;
+    Clock::time_point sentAt;
+
+    PlayingLane(const std::string& settings, int number, int rounds)
+        : client(settings, fmt::format("bench-playing-{}", number)), roundsEach(rounds)
+    {
+        client.LogIn();
+    }
+
+    void SendNext()
+    {
+        sentAt = Clock::now();
+        switch (step) {
+        case 0:
+            running = client.Send("POST", "api/v1/raid/received",
+                                  JsonValue::Object{{"raid_event_master_id", "RAID_0001"},
+                                                    {"raid_quest_master_id", "RAID_QST_05"},
+                                                    {"raid_consumption_rate_master_id", "RATE_01"},
+                                                    {"relief_user_id", 0},
+                                                    {"relief_user_raid_quest_id", 0}});
+            return;
+        case 1:
+            running = client.Send("POST", "api/v1/pvp/top");
+            return;
+        case 2:
+            running = client.Send("PUT", fmt::format("api/v1/pvp/battle_start/{}", Season),
+                                  JsonValue::Object{{"target_no", rival}, {"my_power", 5000}, {"opp_power", 4000}});
+            return;
+        case 3:
+            running = client.Send("PUT", "api/v1/pvp/battle_result",
+                                  JsonValue::Object{{"is_win", 1},
+                                                    {"command", JsonValue::Object{{"max_damage", 120}}},
+                                                    {"user_pvp_battle_log_id", battleLog}});
+            return;
+        default:
+            running = client.Send("GET", "api/v1/my/item");
+        }
+    }
+
+    // Whether the lane has another call to send.
+    bool Answered()
+    {
+        const ServerReply reply = client.Read(*running);
+        refusals += reply.ReturnStatus() == 0 ? 0 : 1;
+        if (step == 1)
+            rival = reply.json["pvp_top"]["target_no1"].AsInt64();
+        if (step == 2)
+            battleLog = reply.json["pvp_battle"]["pvp_battle_log_id"].AsInt64();
+        constexpr int Steps = 5;
+        step = (step + 1) % Steps;
+        return step != 0 || ++rounds < roundsEach;
+    }
+};
+
+// Players at play beside a crowd of new players logging in, every call on its way as soon as the one before it is
+// answered: the changes of the game take their turns in the writers' one transaction, each with the work of its own
+// kind, so this shows which of them holds the others up. `refusals` counts the players' calls that the game refused
+// (a raid start once the player's raid stamina has run out), which are answered and roll back.
+void PlayersAndLoginsAtOnce(benchmark::State& state)
+{
+    const int Players = static_cast<int>(state.range(0));
+    const int RoundsEach = static_cast<int>(state.range(1));
+    const int LoginClients = static_cast<int>(state.range(2));
+    GameServer server(GameServerOptions{.hasFixedAccount = false});
+    KeepEarlierSessions(server);
+    const std::string settings = server.ClientSettings();
+    std::vector<double> latencies;
+    int failures = 0;
+    int refusals = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<PlayingLane> players;
+        players.reserve(static_cast<std::size_t>(Players));
+        for (int i = 0; i < Players; ++i)
+            players.emplace_back(settings, i, RoundsEach);
+        std::vector<LoginLane> logins(static_cast<std::size_t>(LoginClients));
+        for (std::size_t i = 0; i < logins.size(); ++i)
+            logins[i] = {.settings = &settings, .number = static_cast<int>(i)};
+        state.ResumeTiming();
+        const CrowdTimes times;
+        const std::size_t before = latencies.size();
+        // The logins go on while the players play, a login lane starting again each time that it ends.
+        constexpr int LoginsEach = 1 << 20;
+        for (LoginLane& lane : logins)
+            lane.SendNext();
+        std::vector<double> loginLatencies;
+        PlayCalls<PlayingLane>(
+            players, latencies, [](PlayingLane& lane) { return lane.Answered(); },
+            [&] {
+                for (LoginLane& lane : logins) {
+                    if (!lane.running || !lane.running->IsDone())
+                        continue;
+                    loginLatencies.push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - lane.sentAt).count());
+                    lane.Answered(LoginsEach);
+                    lane.SendNext();
+                }
+            });
+        for (LoginLane& lane : logins) {
+            if (lane.running)
+                ServerClient::Wait(*lane.running);
+            failures += lane.failures;
+        }
+        times.Count(state, static_cast<double>(latencies.size() - before + loginLatencies.size()));
+        state.counters["logins"] = static_cast<double>(loginLatencies.size() / 2);
+        for (const PlayingLane& lane : players)
+            refusals += lane.refusals;
+    }
+    std::ranges::sort(latencies);
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["failures"] = failures;
+    state.counters["refusals"] = refusals;
+    if (failures > 0)
+        state.SkipWithError(fmt::format("{} logins failed", failures).c_str());
+    RunState::Clear();
+}
+BENCHMARK(PlayersAndLoginsAtOnce)
+    ->ArgNames({"players", "rounds_each", "login_clients"})
+    ->Args({40, 25, 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
 // ---- A player of long standing
 
 // A player who has reported so many second-league battles, each against one of the invented rivals, asks for the
