@@ -152,12 +152,15 @@ void NestRow(const CallContext& context, JsonValue& record, std::string_view key
 {
     const std::string id = record[key].AsText();
     std::optional<JsonValue> row = id.empty() ? std::nullopt : context.Master().Row(table, tableKey, id);
+    if (row) {
+        record.Set(key, std::move(*row));
+        return;
+    }
+    // Made again without it, which copies every other member: only where the master data lacks the row.
     JsonValue nested;
     for (const auto& [member, value] : record.Members()) {
         if (member != key)
             nested.Set(member, value);
-        else if (row)
-            nested.Set(member, *row);
     }
     record = std::move(nested);
 }

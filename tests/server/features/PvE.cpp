@@ -457,15 +457,14 @@ JsonValue StartBattle(CallContext& context)
                           {"win_point", WinPoints},
                           {"lose_point", LossPoints},
                           {"pve_rank_id", GradeOf(context.Master(), TermPoints(state, league.TermId()))}};
-    return JsonValue::Object{
-        {"match_pve_opponent_list",
-         JsonValue::Object{
-             {"user_battle_data", JsonValue::Object{{"user_battle_data", BattleParty(context, party)}}},
-             {"opponent_battle_data", JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), *rival)}}},
-             {"pve_series_list", JsonValue::Array{series}},
-             {"common_bonus_ovra_list", JsonValue::Array{}},
-             {"battle_stage_master_id", BattleStage},
-             {"battle_bgm_id", BattleMusic}}}};
+    JsonValue match;
+    match.Set("user_battle_data", ObjectOf("user_battle_data", BattleParty(context, party)));
+    match.Set("opponent_battle_data", ObjectOf("user_battle_data", Rivals::Party(context.Master(), *rival)));
+    match.Set("pve_series_list", JsonValue::Array{series});
+    match.Set("common_bonus_ovra_list", JsonValue::Array{});
+    match.Set("battle_stage_master_id", BattleStage);
+    match.Set("battle_bgm_id", BattleMusic);
+    return ObjectOf("match_pve_opponent_list", std::move(match));
 }
 SERVER_CALL("PUT", "api/v1/pve/battle/{}", Player, StartBattle);
 

@@ -331,7 +331,7 @@ JsonValue BattleStart(const CallContext& context, const RaidState& state, const 
     for (const auto& [key, member] : reply->Members())
         if (key != "return_status")
             members.Set(key, member);
-    members.Set("raid_battle_data", battle);
+    members.Set("raid_battle_data", std::move(battle));
     return members;
 }
 

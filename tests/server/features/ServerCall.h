@@ -35,6 +35,15 @@ struct ApiError : std::runtime_error {
     int buttons;
 };
 
+// An object of one member, moved in: an initializer list's members are copied, and a party with its master rows
+// nested, copied twice over, was the most of a league battle's start.
+inline Engine::JsonValue ObjectOf(std::string_view key, Engine::JsonValue member)
+{
+    Engine::JsonValue object;
+    object.Set(key, std::move(member));
+    return object;
+}
+
 // Some of the server's error codes, by the names the client gives them.
 namespace ErrorCode {
 inline constexpr int ValidationCheckError = 422;
