@@ -21,10 +21,15 @@ constexpr float FrameSeconds = 1.0f / 30;
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 720;
 
-// A camera at 1280x720 that draws a canvas with a bright picture on a dark one, and adds the filters it is given.
+// The ground of the view: dark, or as light as a sky all over, which glows under the full bloom's threshold as the
+// photo mode's does.
+constexpr Color DarkGround = {0.1f, 0.12f, 0.2f, 1};
+constexpr Color SkyGround = {0.6f, 0.75f, 0.95f, 1};
+
+// A camera at 1280x720 that draws a canvas with a bright picture on a ground, and adds the filters it is given.
 class FilteredView {
 public:
-    FilteredView()
+    explicit FilteredView(Color ground = DarkGround)
     {
         Screen::SetResolution(ScreenWidth, ScreenHeight, false);
         const Ref<GameObject> root = GameObject::Create("Canvas");
@@ -32,7 +37,7 @@ public:
         const Ref<Canvas> canvas = root->AddComponent<Canvas>();
         canvas->SetWorldCamera(camera);
         canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-        AddPicture(root, {ScreenWidth, ScreenHeight}, {0.1f, 0.12f, 0.2f, 1});
+        AddPicture(root, {ScreenWidth, ScreenHeight}, ground);
         AddPicture(root, {300, 300}, Color::White());
     }
 
@@ -82,6 +87,14 @@ void WithBloom(benchmark::State& state)
     Frame(state, view);
 }
 
+// The glow over all of the view.
+void WithBloomOverASky(benchmark::State& state)
+{
+    FilteredView view(SkyGround);
+    view.Add<Bloom>();
+    Frame(state, view);
+}
+
 void WithOptimisedBloom(benchmark::State& state)
 {
     FilteredView view;
@@ -109,6 +122,7 @@ void WithBloomAntialiasingToneAndCurves(benchmark::State& state)
 
 BENCHMARK(Unfiltered)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithBloom)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WithBloomOverASky)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithOptimisedBloom)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithAntialiasing)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithBloomAntialiasingToneAndCurves)->Unit(benchmark::kMillisecond)->UseRealTime();
