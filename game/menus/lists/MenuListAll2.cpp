@@ -5,6 +5,7 @@
 #include "game/core/util/AnimatorWaits.h"
 #include "game/core/util/FindOrAdd.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/MenuTitleAnimation.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/Callback.h"
@@ -22,9 +23,7 @@ namespace {
 
 using SoundDefine::ESECommonUI;
 
-constexpr const char* MainIn = "FOR_TOP_MAIN_IN";
 constexpr const char* MainOut = "FOR_TOP_MAIN_OUT";
-constexpr const char* ButtonsIn = "FOR_TOP_BUTTON_IN";
 constexpr const char* ButtonsOut = "FOR_TOP_BUTTON_OUT";
 
 } // namespace
@@ -42,9 +41,12 @@ void MenuListAll2::OnCreate()
 
 Task MenuListAll2::OpenAnimation()
 {
+    // Seen through the screen's fade, the list would stand there at rest, then vanish for its entrance. A page that a
+    // host loads is out of sight until then already: its host shows it as its main panel leaves its rest.
+    if (!ParentMenu())
+        Entrance::HoldTop(top_Animator, btn_Animator);
     co_await MenuTitleAnimation::inAnim(top_GO);
-    TriggerAnimators(MainIn, ButtonsIn);
-    co_await WaitForAnimators(MainIn, ButtonsIn);
+    co_await Entrance::PlayTopInToTheEnd(top_Animator, btn_Animator);
 }
 
 Task MenuListAll2::CloseAnimation()

@@ -1,4 +1,5 @@
 #include "engine/base/Json.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "game/core/define/Paths.h"
 #include "game/core/save/NewItemMarks.h"
 #include "game/data/master/MasterLookups.h"
@@ -9,6 +10,8 @@
 #include "game/menus/members/MenuMemberCardList.h"
 #include "game/resources/bundles/AssetBundleManager.h"
 #include "game/ui/menu/windows/WindowRunner.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/FadeCtrl.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ResourceImagePool.h"
@@ -85,6 +88,29 @@ TEST_F(ListScreens, EachTabOfTheCardListHasItsOwnOrderAndLeavingClearsTheNewMark
     OpenMenu(EMenuType::Home);
     EXPECT_FALSE(GameManager::IsNewItem(1006));
     EXPECT_FALSE(GameManager::IsNewItem(2006));
+}
+
+// The list is not seen at rest through the screen's fade and then gone for its entrance: once its panel has been in
+// sight, it stays in sight.
+TEST_F(ListScreens, TheCardListIsNotSeenBeforeItsEntranceAndThenGone)
+{
+    float mostSeen = 0;
+    float dropAfterSeen = 0;
+    WatchSteps([&] {
+        const Ref<MenuScene> screen = Root().NowMenuScene();
+        const Ref<CanvasGroup> panel =
+            screen && screen.As<MenuMemberCardList>() ? screen->Find<CanvasGroup>("anchor_main/anim_main") : nullptr;
+        if (!panel)
+            return;
+        const float seen = panel->Alpha() * (1 - GameManager::Fade()->FadeColor().a);
+        mostSeen = std::max(mostSeen, seen);
+        dropAfterSeen = std::max(dropAfterSeen, mostSeen - seen);
+    });
+    OpenMenu(EMenuType::CardList);
+    Sleep(1);
+    WatchSteps({});
+    EXPECT_EQ(mostSeen, 1);
+    EXPECT_LT(dropAfterSeen, 0.05f);
 }
 
 TEST_F(ListScreens, ACardThatIsNotOwnedOpensNothing)
