@@ -245,6 +245,13 @@ def key_reaction(armature, name, keys):
             key_pose(armature, frame, merge(moved, idle_pose(0), extra), hip)
 
 
+# The skirt's front over both knees as she falls to them: laid forwards along her thighs and falling from her knees.
+# Hung from her hips, the share of the long kimono's weight that its own joints carry held its cloth back through
+# her knees.
+SKIRT_OVER_THE_KNEES = {"j_skirt1_FL": (-60, 0, 0), "j_skirt3_FL": (55, 0, 0), "j_skirt1_FR": (-55, 0, 0),
+                        "j_skirt3_FR": (50, 0, 0), "j_skirt1_FC": (-60, 0, 0), "j_skirt3_FC": (55, 0, 0)}
+
+
 def make_reactions(armature):
     """What a unit plays by itself in battle: a hit, a dodge, its fall, and its steps between the lines."""
     # The hair behind her is left to its springs, which swing it as she is thrown back: keyed forwards as well, the
@@ -259,8 +266,9 @@ def make_reactions(armature):
             "j_upleg_R": (0, -4, 0)}
     key_reaction(armature, "dodge", [
         (0, {}, (0, 0, 0)), (5, lean, (-0.22, 0.05, 0.0)), (12, lean, (-0.2, 0.05, 0.0)), (22, {}, (0, 0, 0))])
-    kneel = {"j_spine": (20, 0, 0), "j_chest": (12, 0, 0), "j_head": (18, 0, 0), "j_upleg_L": (-70, 0, 0),
-             "j_upleg_R": (-60, 0, 0), "j_leg_L": (110, 0, 0), "j_leg_R": (100, 0, 0), "j_arm_R": (20, 0, 0)}
+    kneel = merge({"j_spine": (20, 0, 0), "j_chest": (12, 0, 0), "j_head": (18, 0, 0), "j_upleg_L": (-70, 0, 0),
+                   "j_upleg_R": (-60, 0, 0), "j_leg_L": (110, 0, 0), "j_leg_R": (100, 0, 0), "j_arm_R": (20, 0, 0)},
+                  SKIRT_OVER_THE_KNEES)
     fallen = merge(kneel, {"j_spine": (30, 0, 10), "j_head": (20, 0, 20), "j_arm_L": (30, 10, 0)})
     key_reaction(armature, "death", [
         (0, {}, (0, 0, 0)), (6, recoil, (0, 0.06, -0.02)), (18, kneel, (0, 0.02, -0.38)),

@@ -1142,12 +1142,13 @@ def dress(armature, look, kind="uniform", tie_bow=None):
 # A long kimono goes with her legs: each side of its skirt takes this share of its weight from the thigh on that side,
 # over a band this broad either side of her middle where the two shares cross, so that a step carries the cloth
 # before and behind the leg with it and the middle goes half way. Hung from the hips alone, a step or the walk put
-# the shin through the skirt by up to 30 cm. Below the knee the shin takes the whole of the leg's share within a
-# hand's breadth, so that the skirt goes round a shin laid back along the ground in a kneel: taken more and more
-# down to the hem, and only 0.8 of it there, the cloth halfway down the shin went on down from the thigh into the
-# ground, and the death's kneel showed both boots out behind her.
+# the shin through the skirt by up to 30 cm; crossing over 10 cm either side, the cloth before a knee raised in a
+# kneel took a fifth of its weight from the other thigh, hanging down, and lay through the knee. Below the knee the
+# shin takes the whole of the leg's share within a hand's breadth, so that the skirt goes round a shin laid back
+# along the ground in a kneel: taken more and more down to the hem, and only 0.8 of it there, the cloth halfway down
+# the shin went on down from the thigh into the ground, and the death's kneel showed both boots out behind her.
 KIMONO_LEG_SHARE = 0.9
-KIMONO_LEG_BAND = 0.1
+KIMONO_LEG_BAND = 0.04
 KIMONO_SHIN_SHARE = 1.0
 KIMONO_SHIN_RAMP = 0.1  # metres below the knee
 

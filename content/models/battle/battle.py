@@ -120,11 +120,17 @@ def make_special_all(armature):
 REAR_LEG_KNEELING = {"j_upleg_R": (0, 0, 0), "j_leg_R": (95, 0, 0), "j_foot_R": (30, 0, 0)}
 
 
+# The skirt's front over the raised knee: laid forwards along her thigh and falling from her knee. Hung from her hips,
+# the share of the long kimono's weight that its own joints carry held its cloth back through the knee.
+SKIRT_OVER_THE_KNEE = {"j_skirt1_FL": (-85, 0, 0), "j_skirt3_FL": (80, 0, 0), "j_skirt1_FC": (-70, 0, 0),
+                       "j_skirt3_FC": (65, 0, 0)}
+
+
 def make_entry(armature):
     """A warden's entry: down on one knee with her head bowed, she rises, raises her blade high and settles into the
     battle's stance."""
     kneel = merge(idle_pose(0), {"j_upleg_L": (-85, 0, 0), "j_leg_L": (95, 0, 0), "j_foot_L": (-10, 0, 0),
-                                 "j_spine": (20, 0, 0), "j_head": (25, 0, 0)}, REAR_LEG_KNEELING)
+                                 "j_spine": (20, 0, 0), "j_head": (25, 0, 0)}, REAR_LEG_KNEELING, SKIRT_OVER_THE_KNEE)
     key_clip(armature, "entry", [
         (0, kneel, (0, 0.1, -0.42)),
         (12, kneel, (0, 0.1, -0.42)),

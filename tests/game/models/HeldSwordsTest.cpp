@@ -871,20 +871,18 @@ float FurthestOut(const ClothReach& skirt, const ArmedPose& pose, const std::str
 }
 
 // Where a crouch or a kneel still takes the kimono's cloth into her leg (a clip and a leg), and how far at most over
-// every warden: the death's kneel and fall, at the knees and the shins that it lays back under her, and the entry's
-// kneel, whose raised knee, and the knee on the ground a little, bend the skirt round them further than its weights
-// follow. A place comes off the list once it is clear: the test fails where a listed place is clear, as where one
-// cuts further or a new one cuts at all.
+// every warden: the death's kneel and fall, at the left shin that it folds back under her thigh, where the cloth
+// behind the thigh goes with the thigh, and the entry's kneel a little, at the shin laid back along the ground. A
+// place comes off the list once it is clear: the test fails where a listed place is clear, as where one cuts further
+// or a new one cuts at all.
 struct KimonoStillCutting {
     const char* clip;
     const char* side;
     float most;
 };
 constexpr KimonoStillCutting KimonoStillCuttingLegs[] = {
-    {"death", "L", 0.035f},
-    {"death", "R", 0.022f},
-    {"entry", "L", 0.051f},
-    {"entry", "R", 0.018f},
+    {"death", "L", 0.023f},
+    {"entry", "R", 0.007f},
 };
 
 float KimonoStillCuttingAt(const std::string& clip, const std::string& side)
