@@ -18,12 +18,18 @@ constexpr std::string_view EighthBrightShader = "filter/bloom-bright-eighth";
 constexpr std::string_view GlowBlurShader = "filter/bloom-blur";
 constexpr std::string_view AddShader = "filter/bloom-add";
 constexpr std::string_view GlowShader = "filter/bloom-glow";
+constexpr std::string_view LitTilesShader = "filter/bloom-lit-tiles";
 constexpr int MaxRounds = 8;
 constexpr int EighthReduction = 8;
 constexpr int QuarterReduction = 4;
 constexpr int HalfReduction = 2;
 // How much further each blur round reaches than the one before, so that a few of them soften widely.
 constexpr float ReachGrowthPerRound = 0.5f;
+// Defined for the glow laid over the view where its lit tiles give the box round its light (bloom-glow-place.glsl).
+constexpr std::string_view FromTilesKeyword = "GLOW_FROM_TILES";
+// The side of a tile of the glow in the pass that finds where its light is (in bloom-lit-tiles.glsl and
+// bloom-glow-place.glsl too).
+constexpr int GlowTileSize = 8;
 // Defined for a blur pass that reads more pairs than a round's own two (bloom-blur.glsl).
 constexpr std::string_view WideBlurKeyword = "BLUR_WIDE";
 constexpr std::size_t RoundPairs = 2;
@@ -76,6 +82,13 @@ constexpr std::string_view GlowPassSource =
 constexpr std::string_view GlowPlacement =
 #include "engine/graphics/filters/bloom-glow-place.glsl.inc"
     ;
+
+// For a glow made at a quarter or a half of the view, where the box is found from the first and last lit column and row
+// of each of the glow's tiles, which this small picture holds.
+constexpr std::string_view LitTilesPassSource =
+#include "engine/graphics/filters/bloom-lit-tiles.glsl.inc"
+    ;
+const ShaderRegistration LitTilesPass({.name = LitTilesShader, .source = LitTilesPassSource});
 const ShaderRegistration GlowPass({.name = GlowShader, .source = GlowPassSource, .placement = GlowPlacement});
 
 // A spread given in pixels of a quarter-size picture, in pixels of a picture of that reduction: the same reach.
@@ -136,6 +149,7 @@ void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const Pix
     if (!glowOver)
         glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
     glowOver->SetFloat("_Intensity", intensity);
+    FindBoxFromTiles();
     const Vector2 viewSize(area.width, area.height);
     const Vector2 glowToView = viewSize / glow->Size();
     glowOver->SetVector("_GlowToView", {glowToView, viewSize});
@@ -151,6 +165,22 @@ void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
     BlurGlow();
 }
 
+bool BloomBase::FindsBoxInTiles() const
+{
+    return Reduction() < EighthReduction;
+}
+
+void BloomBase::FindBoxFromTiles()
+{
+    if (!FindsBoxInTiles()) {
+        glowOver->DisableKeyword(FromTilesKeyword);
+        return;
+    }
+    Pass(*glow, *litTiles, LitTilesShader);
+    glowOver->SetTexture("_GlowTiles", litTiles);
+    glowOver->EnableKeyword(FromTilesKeyword);
+}
+
 void BloomBase::KeepGlowTextures(int width, int height)
 {
     const Vector2 size(std::max(width, 1), std::max(height, 1));
@@ -158,6 +188,8 @@ void BloomBase::KeepGlowTextures(int width, int height)
         return;
     glow = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
     spare = MakeAsset<RenderTexture>(static_cast<int>(size.x), static_cast<int>(size.y));
+    const auto tilesAcross = [](float pixels) { return (static_cast<int>(pixels) + GlowTileSize - 1) / GlowTileSize; };
+    litTiles = MakeAsset<RenderTexture>(tilesAcross(size.x), tilesAcross(size.y));
 }
 
 void BloomBase::BlurGlow()
@@ -180,7 +212,7 @@ void BloomBase::BlurGlow()
 
 std::vector<std::string_view> BloomBase::ShaderNames() const
 {
-    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, GlowShader};
+    return {BrightShaderFor(Reduction()), GlowBlurShader, AddShader, LitTilesShader, GlowShader};
 }
 
 void Bloom::ListFields(Fields& fields)

@@ -34,11 +34,17 @@ private:
     void MakeGlow(const RenderTexture& picture, const PixelRect& area);
     // The reduced picture is kept from frame to frame, and made again only when the view's size changes.
     void KeepGlowTextures(int width, int height);
+    // Whether the box round the glow's light is found from its lit tiles, where the glow has too many pixels for
+    // the vertices to read; and if so finds them, for glowOver.
+    bool FindsBoxInTiles() const;
+    void FindBoxFromTiles();
     // Softens the glow in rounds, each reaching further: as few passes across and down as take them all.
     void BlurGlow();
 
     Asset<RenderTexture> glow;
     Asset<RenderTexture> spare;
+    // Where the glow holds light, tile by tile, for a glow whose box is found from them.
+    Asset<RenderTexture> litTiles;
     // Lays the glow over the picture where it lies.
     Asset<Material> glowOver;
 };

@@ -138,7 +138,9 @@ TEST_F(BloomTest, TheGlowLaidOverThePictureIsTheGlowDrawnIntoAnother)
 
 // The glow is black over much of a view, and is laid only over the box round its light: the picture comes out as with
 // the glow added over all of it, wherever the light lies, at the view's edges and corners too (the glow's 22 rows
-// stand for the view's 180, so that its pixels do not fall on whole pixels of the view), and where there is none.
+// stand for the view's 180, so that its pixels do not fall on whole pixels of the view), and where there is none. The
+// full bloom's vertices find the box in its glow, the optimised bloom's, whose glow is four or sixteen times larger,
+// in its lit tiles.
 TEST_F(BloomTest, TheGlowLaidRoundItsLightLeavesThePictureAsOverAllOfIt)
 {
     struct Case {
@@ -152,28 +154,39 @@ TEST_F(BloomTest, TheGlowLaidRoundItsLightLeavesThePictureAsOverAllOfIt)
         {"at each edge", {{150, 0, 16, 16}, {0, 80, 16, 16}, {304, 90, 16, 16}, {100, 164, 16, 16}}},
         {"far apart", {{20, 150, 16, 16}, {280, 20, 16, 16}}},
     };
-    const auto bloom = AddFilter<Bloom>();
-    bloom->SetThreshold(0.5f);
-    bloom->SetIntensity(1.5f);
     // Unsoftened, the light ends sharply at the glow's rim, whose bright pixels the view's pixels beside them still
     // take in as they read between the glow's pixels.
-    bloom->SetBlurSpread(0);
-    bloom->SetEnabled(false);
+    const auto full = AddFilter<Bloom>();
+    full->SetBlurSpread(0);
+    std::vector<Ref<BloomBase>> blooms = {full};
+    for (const auto resolution : {BloomOptimized::Resolution::Low, BloomOptimized::Resolution::High}) {
+        const auto optimised = AddFilter<BloomOptimized>();
+        optimised->SetResolution(resolution);
+        optimised->SetBlurSize(0);
+        blooms.push_back(optimised);
+    }
     const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
     const auto apart = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
     camera->SetTargetTexture(picture);
     camera->SetBackgroundColor(Color::Black());
+    for (const Ref<BloomBase>& bloom : blooms) {
+        bloom->SetThreshold(0.5f);
+        bloom->SetIntensity(1.5f);
+        bloom->SetEnabled(false);
+    }
     for (const Case& lit : cases) {
         std::vector<Ref<Image>> lamps;
         for (const Rect& lamp : lit.lamps)
             lamps.push_back(AddBox(canvas, lamp, Color::Gray(0.75f)));
-        Draw();
-        const Bitmap unlit = picture->ReadPixels();
-        bloom->Render(*camera, *picture, *apart);
-        bloom->AddInPlace(*camera, *picture, {0, 0, ScreenWidth, ScreenHeight});
-        const Bitmap laidOver = picture->ReadPixels();
-        EXPECT_LE(LargestDistance(laidOver, apart->ReadPixels()), RoundingApart) << lit.where;
-        EXPECT_EQ(laidOver.pixels == unlit.pixels, lit.lamps.empty()) << lit.where;
+        for (std::size_t kind = 0; kind < blooms.size(); ++kind) {
+            Draw();
+            const Bitmap unlit = picture->ReadPixels();
+            blooms[kind]->Render(*camera, *picture, *apart);
+            blooms[kind]->AddInPlace(*camera, *picture, {0, 0, ScreenWidth, ScreenHeight});
+            const Bitmap laidOver = picture->ReadPixels();
+            EXPECT_LE(LargestDistance(laidOver, apart->ReadPixels()), RoundingApart) << lit.where << ", bloom " << kind;
+            EXPECT_EQ(laidOver.pixels == unlit.pixels, lit.lamps.empty()) << lit.where << ", bloom " << kind;
+        }
         for (const Ref<Image>& lamp : lamps)
             lamp->GetGameObject()->DestroyNow();
     }
