@@ -280,6 +280,12 @@ void Driver::SettleLoads()
         HoldForLoads();
 }
 
+void Driver::SettleReleasedLoads()
+{
+    holdEnd.reset();
+    SettleLoads();
+}
+
 void Driver::HoldForLoads()
 {
     const auto isBusy = [] { return Net::IsBusy() || WebPage::RunningLayouts() > 0; };

@@ -90,6 +90,9 @@ public:
     // own thread, in the frame that sent it or while the next one holds for it: a look at what it has had, taken after
     // this, sees the call in the same frame on every run.
     void SettleLoads();
+    // The same for replies that the server let go after holding them back: the frames hold for them afresh, as for
+    // requests just sent, where they had given up holding once the replies were two seconds late.
+    void SettleReleasedLoads();
     // Steps the game one frame of `seconds` and draws it where the window draws it, in the frame's Draw phase, waiting
     // for its pixels, whether or not the driver draws every frame: how a benchmark times a frame as a player's window
     // has it. Unlike Step, it neither holds the frame for requests nor counts the pacing's waits. Gives the seconds

@@ -78,6 +78,7 @@ JOURNEY_COMMAND("server hold", HoldReplies);
 void ReleaseReplies(Driver& driver, Arguments)
 {
     driver.Server().ReleaseReplies();
+    driver.SettleReleasedLoads();
 }
 JOURNEY_COMMAND("server release", ReleaseReplies);
 
