@@ -31,15 +31,19 @@ def key_pose(armature, frame, pose, location=None):
         hip.keyframe_insert("location", frame=frame)
 
 
-# How far the drapes follow an arm's swing forwards (rig.DRAPES), in degrees: fully up to where the arm points
-# nearly level before her, less and less as it rises higher, and not at all once it points well above level, where
-# hair before it falls clear below it. An arm swung back or out to her side leaves them hanging. Followed on to
-# 150 degrees, the braid rode up with the sword arm as it rose for a cut, into the raised arm's sleeve.
-DRAPE_FULLY_TO = 75.0
-DRAPE_NONE_FROM = 120.0
-# The share of the forearm's swing that the lower drape follows, and never less than the upper arm's: the idle's
-# sword hand rests before her, its forearm 65 degrees forwards, and hair that followed it wholly pointed at the
-# camera and showed from the front cut short at her chest.
+# How far the drapes follow an arm's swing forwards (rig.DRAPES), in degrees: fully up to where the arm points a
+# little above level before her, so that the hair rides on it as it passes level, then less and less over a short
+# way, and not at all by the time it is raised for a cut (123 degrees), where the hair falls clear inside the raised
+# arm (see LIFT_MOST). An arm swung back or out to her side leaves them hanging. Let fall from 75 degrees on, the
+# braid fell back through the arm as it rose past level; followed on to 150 degrees, it rode up with the raised sword
+# arm, into its sleeve, and stood out before her while the blade was held high.
+DRAPE_FULLY_TO = 108.0
+DRAPE_NONE_FROM = 122.0
+# The share of the forearm's swing that the lower drape follows, and never less than the upper arm's while the
+# forearm points no higher than the drapes follow: the idle's sword hand rests before her, its forearm 65 degrees
+# forwards, and hair that followed it wholly pointed at the camera and showed from the front cut short at her chest.
+# A forearm raised above that, as the blade comes up from behind her, lets the hair below the elbow fall from the
+# upper arm's swing: held to it, the hair lay in the rising forearm.
 DRAPE_FOREARM_SHARE = 0.6
 DRAPE_ARM_SHARE = 1.0
 # How much of her arm's reach points forwards or down, at least, before the drapes follow its swing: an arm raised
@@ -68,6 +72,46 @@ def followed(swing):
     return DRAPE_FULLY_TO * max(0.0, (DRAPE_NONE_FROM - swing) / (DRAPE_NONE_FROM - DRAPE_FULLY_TO))
 
 
+# How far the lift swings the drapes in towards her neck (rig.LIFTS), in degrees, by how far her upper arm has risen
+# from hanging straight down, whichever way: none up to LIFT_FROM, all of LIFT_MOST from LIFT_FULL, where the arm
+# points level or higher. The drapes turn back by as much, so that the hair on them hangs as it did, only further in:
+# some 7 cm at her shoulder, clear of the root of an arm raised for a cut, through which the braid and the waves
+# before her shoulder hung while the blade was held high.
+LIFT_FROM = 40.0
+LIFT_FULL = 90.0
+LIFT_MOST = 32.0
+# The lift tips the hair forwards too, by this share of its swing in, as it does over her chest: swung in alone, it lay
+# through the haori's front there.
+LIFT_FORWARDS = 0.2
+
+
+def elevation(direction):
+    """How far a direction has risen from straight down, in degrees."""
+    return math.degrees(math.acos(max(-1.0, min(1.0, -direction.normalized().z))))
+
+
+# Only an arm that rises beside her or out from her lifts the hair: one that comes in across her front on its way
+# down a cut leaves room outside it, where the hair rides it, and lifted in the hair lay in its way. The lift is all
+# there where the upper arm points in by no more than LIFT_OUT_FULL of its length, and none where it points in by
+# LIFT_OUT_NONE.
+LIFT_OUT_NONE = -0.25
+LIFT_OUT_FULL = -0.05
+
+
+def smooth_share(value, start, end):
+    k = max(0.0, min(1.0, (value - start) / (end - start)))
+    return k * k * (3 - 2 * k)
+
+
+def lift_of_arm(direction, side):
+    """How far the lift swings in, in degrees, for an upper arm on `side` that points in `direction` from the
+    shoulder, in the rest's axes."""
+    direction = direction.normalized()
+    out = direction.x if side == "L" else -direction.x
+    risen = smooth_share(elevation(direction), LIFT_FROM, LIFT_FULL)
+    return LIFT_MOST * risen * smooth_share(out, LIFT_OUT_NONE, LIFT_OUT_FULL)
+
+
 def drapes_of_arm(bones, side, arm_turn, forearm_turn):
     """The turns of the drapes on `side` for the arm turned so, from the rest's axes: each swings forwards by as much
     as the upper arm, or the forearm below it, has swung forwards from where it points at rest (see
@@ -77,12 +121,18 @@ def drapes_of_arm(bones, side, arm_turn, forearm_turn):
     arm_rest = bones[forearm].bone.head_local - bones[arm].bone.head_local
     forearm_rest = bones[f"j_hand_{side}"].bone.head_local - bones[forearm].bone.head_local
     upper_swing = followed(forwards_swing(arm_turn @ arm_rest)) - followed(forwards_swing(arm_rest))
-    lower_swing = (followed(forwards_swing(arm_turn @ forearm_turn @ forearm_rest))
-                   - followed(forwards_swing(forearm_rest)))
+    forearm_swing = forwards_swing(arm_turn @ forearm_turn @ forearm_rest)
+    lower_swing = followed(forearm_swing) - followed(forwards_swing(forearm_rest))
     upper_swing = DRAPE_ARM_SHARE * max(0.0, upper_swing)
-    lower_swing = max(upper_swing, DRAPE_FOREARM_SHARE * lower_swing)
-    # A swing forwards is a turn the other way about her left.
-    return {upper: (-upper_swing, 0, 0), lower: (-(lower_swing - upper_swing), 0, 0)}
+    lower_swing = DRAPE_FOREARM_SHARE * lower_swing
+    if forearm_swing is None or forearm_swing <= DRAPE_FULLY_TO:
+        lower_swing = max(upper_swing, lower_swing)
+    # A swing forwards is a turn the other way about her left; a swing in is one about behind her, the other way for
+    # the right side (at -x).
+    lift = lift_of_arm(arm_turn @ arm_rest, side)
+    inwards = lift * (1 if side == "L" else -1)
+    return {rig.LIFTS[side]: (-LIFT_FORWARDS * lift, inwards, 0), upper: (-upper_swing, -inwards, 0),
+            lower: (-(lower_swing - upper_swing), 0, 0)}
 
 
 def drape_pose(armature, pose):

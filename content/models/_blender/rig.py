@@ -113,13 +113,20 @@ def skirt_joints(top=0.86, length=0.5, hem_radius=0.3):
 # only the arm's swing forwards: a share of the arm's own weight carried the hair in with the arm as it came down
 # from the rest's A-pose, across her chest.
 DRAPES = {side: (f"j_drape1_{side}", f"j_drape2_{side}") for side in "LR"}
+# The drapes hang from a joint beside her neck, below her ear, that swings them in towards her neck as the upper arm
+# rises (clips.lift_of_arm): hair over the shoulder then goes round the inside of the raised arm's root, through
+# which it lay while the arm was level or higher, wherever the drapes turned it.
+LIFTS = {side: f"j_lift_{side}" for side in "LR"}
+LIFT_AT = (0.09, 0.02, 1.36)
 
 
 def drape_joints():
     joints = []
     for side, (upper, lower) in DRAPES.items():
+        s = 1 if side == "L" else -1
         sides = {joint: position for joint, _, position in side_joints(side)}
-        joints += [(upper, "j_chest", sides[f"j_arm_{side}"]), (lower, upper, sides[f"j_forearm_{side}"])]
+        joints += [(LIFTS[side], "j_chest", (LIFT_AT[0] * s, LIFT_AT[1], LIFT_AT[2])),
+                   (upper, LIFTS[side], sides[f"j_arm_{side}"]), (lower, upper, sides[f"j_forearm_{side}"])]
     return joints
 
 

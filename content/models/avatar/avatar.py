@@ -391,12 +391,19 @@ def at_height(path, height):
 
 def riding_the_arm(path, side, joints):
     """Weighing segments down hair that hangs before an arm, from where it lies on her chest: with the chest down
-    to her shoulder, then with the drapes that swing forwards as the upper arm and the forearm do (rig.DRAPES), so
-    that it stays before the arm; hung from the chest alone, it lay through the sleeve whenever the arm came forwards."""
+    to beside her neck, with the lift that takes it in as the arm rises (rig.LIFTS) down to her shoulder, then with
+    the drapes that swing forwards as the upper arm and the forearm do (rig.DRAPES), so that it stays before the arm;
+    hung from the chest alone, it lay through the sleeve whenever the arm came forwards."""
     upper, lower = rig.DRAPES[side]
+    lift = rig.LIFTS[side]
     shoulder = at_height(path, joints[f"j_arm_{side}"].z)
     elbow = at_height(path, joints[f"j_forearm_{side}"].z)
-    bones = [("j_chest", path[0], shoulder), (upper, shoulder, elbow)]
+    if path[0].z > joints[lift].z:
+        below_ear = at_height(path, joints[lift].z)
+        bones = [("j_chest", path[0], below_ear), (lift, below_ear, shoulder)]
+    else:
+        bones = [(lift, path[0], shoulder)]
+    bones.append((upper, shoulder, elbow))
     if path[-1].z < elbow.z:
         bones.append((lower, elbow, path[-1]))
     return bones
@@ -596,10 +603,11 @@ ROUNDED_CUTS = {
 # Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her
 # pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve.
 # Below her shoulder it rides the arm (riding_the_arm), and it crosses the shoulder's front, clear of the sleeve's
-# top, which it lay in by 2 cm. From her chest down it falls a little in towards her middle: straight down, 2-3 cm
-# further out, its end lay within the festival kimono's wider sleeve in every calm clip.
+# top, which it lay in by 2 cm, and 1 cm before it, which it grazed in every clip. From her chest down it falls a
+# little in towards her middle: straight down, 2-3 cm further out, its end lay within the festival kimono's wider
+# sleeve in every calm clip.
 BRAID_SIDE = "R"
-BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, 0.0, 1.29), (-0.125, -0.055, 1.18), (-0.13, -0.095, 1.06),
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.012, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
               (-0.115, -0.11, 0.94), (-0.11, -0.11, 0.8)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
