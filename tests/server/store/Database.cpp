@@ -41,6 +41,10 @@ constexpr auto ReadersWait = std::chrono::milliseconds(20);
 // machine a reader is put aside for longer than a fetch takes, and a wait that never grew let the log grow for good.
 constexpr auto LongestReadersWait = std::chrono::milliseconds(320);
 constexpr auto ReadersPoll = std::chrono::microseconds(100);
+// Pages beyond which the commit that finds them restarts the log itself, before its turn passes on: the thread that
+// copies it may be put aside on a loaded machine for as long as the writers take to fill the log twice over, and the
+// log grew past its bound meanwhile (27 MB with four writers and four readers at a load of 116 on 15 cores).
+constexpr int TurnRestartPages = 3 * CheckpointPages;
 // A log that grew past this while readers held it is cut back to it once it starts again.
 constexpr std::int64_t LogFileLimitBytes = std::int64_t{4} * CheckpointPages * 4096;
 
@@ -295,6 +299,7 @@ void Transaction::Commit()
 void Transaction::End(const std::string& sql)
 {
     database.writer->Run(sql);
+    database.RestartLogIfOverdue();
     database.writing = std::thread::id();
     turn.unlock();
     database.CheckpointIfDue();
@@ -325,6 +330,7 @@ Database::Database(const std::string& file, std::string_view image)
     writer = std::make_unique<DatabaseConnection>(file);
     // The writer writes the log, and cuts it back at the first commit after it starts again.
     writer->Execute(fmt::format("PRAGMA journal_size_limit = {}", LogFileLimitBytes));
+    turnRestartAt = TurnRestartPages;
     // In place of SQLite's own checkpoints, which the commit that fills the log would run, syncing the file twice
     // while every other writer waits.
     sqlite3_wal_hook(
@@ -405,6 +411,21 @@ void Database::CopyLogBesideWriters()
 bool Database::RestartLog(std::chrono::milliseconds readersWait)
 {
     const std::scoped_lock turn(writerTurn);
+    return RestartLogInTurn(readersWait);
+}
+
+// In the writer's turn, after its commit; one that readers held off is tried again some pages on, as the copying
+// thread's are.
+void Database::RestartLogIfOverdue()
+{
+    const int pages = pagesInLog;
+    if (pages < turnRestartAt)
+        return;
+    turnRestartAt = RestartLogInTurn(LongestReadersWait) ? TurnRestartPages : pages + RestartRetryPages;
+}
+
+bool Database::RestartLogInTurn(std::chrono::milliseconds readersWait)
+{
     DatabaseConnection& mine = Mine();
     // The pages committed while the log was copied, before the wait for the readers starts.
     sqlite3_wal_checkpoint_v2(mine.handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

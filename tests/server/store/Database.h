@@ -156,6 +156,10 @@ private:
     void CopyLogBesideWriters();
     // Whether the log starts again from its beginning, the readers of earlier commits let go within that wait.
     bool RestartLog(std::chrono::milliseconds readersWait);
+    bool RestartLogInTurn(std::chrono::milliseconds readersWait);
+    // A log that the copying thread has left to grow far past its restart is started again by the writer whose turn
+    // it is.
+    void RestartLogIfOverdue();
     static int WaitForReaders(void* self, int tries);
 
     std::string file;
@@ -172,8 +176,9 @@ private:
     std::mutex checkpointMutex;
     std::condition_variable_any checkpointDue;
     bool isCheckpointDue = false;
-    // The checkpointer's alone.
+    // Both of these are read and written only in the writers' turn.
     std::chrono::steady_clock::time_point readersWaitEnd;
+    int turnRestartAt = 0;
     // Last, so that it has stopped before what it reads goes.
     std::jthread checkpointer;
 };
