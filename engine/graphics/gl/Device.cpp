@@ -314,34 +314,6 @@ Color ColorOf(const Material* material, const std::string& name)
     return {vector.x, vector.y, vector.z, vector.w};
 }
 
-// One range of triangles from the first's to the second's, which follows it in the index buffer.
-MeshBuffers::Range Joined(const MeshBuffers::Range& first, const MeshBuffers::Range& second)
-{
-    return {.first = first.first,
-            .count = first.count + second.count,
-            .hasFlatFaces = first.hasFlatFaces && second.hasFlatFaces,
-            .lowestVertex = std::min(first.lowestVertex, second.lowestVertex),
-            .highestVertex = std::max(first.highestVertex, second.highestVertex)};
-}
-
-// Whether two materials give a program the same values for every property it reads (a texture by its picture).
-bool ReadAlike(const Program& program, const Material* first, const Material* second)
-{
-    if (first == second)
-        return true;
-    return std::ranges::all_of(program.Uniforms(), [&](const Program::Uniform& uniform) {
-        switch (uniform.type) {
-        case Program::Type::Float:
-            return (first ? first->GetFloat(uniform.name) : 0.0f) == (second ? second->GetFloat(uniform.name) : 0.0f);
-        case Program::Type::Color:
-            return ColorOf(first, uniform.name) == ColorOf(second, uniform.name);
-        default:
-            return (first ? first->GetTexture(uniform.name).Get() : nullptr) ==
-                   (second ? second->GetTexture(uniform.name).Get() : nullptr);
-        }
-    });
-}
-
 bool HasRamp(const Material& material)
 {
     const Asset<Texture> ramp = material.GetTexture(RampTextureProperty);
@@ -789,45 +761,13 @@ void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
         auto begin = std::prev(end);
         while (begin != draws.begin() && IsSameRenderer(**std::prev(begin), **begin))
             --begin;
-        DrawRenderer({begin, end}, list);
+        for (auto draw = begin; draw != end; ++draw) {
+            DrawMesh(list, **draw);
+            solid.drawn += TrianglesOf(**draw);
+        }
         HandOverFirstHalf();
         end = begin;
     }
-}
-
-// A renderer's parts, each run of them that follow one another in its index buffer and read alike (a dress's parts
-// that read one picture in one colour, a blade's outlines in one ink and width) in one draw: a software device spends
-// as much on setting up a draw as on a hundred triangles. The triangles go in the same order under the same state, so
-// the pixels are the same. The passes drawn so are opaque, so no blend mode differs.
-void Device::DrawRenderer(std::span<const MeshDraw* const> parts, const DrawList& list)
-{
-    for (std::size_t first = 0; first < parts.size();) {
-        const MeshDraw& draw = *parts[first];
-        const Program& program = MeshProgramFor(list, draw);
-        MeshBuffers::Range range = draw.buffers->SubMesh(draw.subMesh, draw.detail);
-        std::size_t next = first + 1;
-        for (; next < parts.size(); ++next) {
-            const MeshDraw& part = *parts[next];
-            const MeshBuffers::Range following = part.buffers->SubMesh(part.subMesh, part.detail);
-            if (!FollowsAlike(list, program, draw, range, part, following))
-                break;
-            range = Joined(range, following);
-        }
-        DrawMesh(list, draw, range);
-        solid.drawn += range.count / 3;
-        first = next;
-    }
-}
-
-// Whether the next part's triangles follow the range's in the same buffers and draw alike with the first part's
-// program: the same pass and shader, the same lights, and the same values of all it reads.
-bool Device::FollowsAlike(const DrawList& list, const Program& program, const MeshDraw& draw,
-                          const MeshBuffers::Range& range, const MeshDraw& next, const MeshBuffers::Range& following)
-{
-    return next.pass == draw.pass && next.buffers == draw.buffers && next.detail == draw.detail &&
-           next.lights == draw.lights && &ShaderOf(next) == &ShaderOf(draw) && following.count > 0 &&
-           following.first == range.first + range.count && &MeshProgramFor(list, next) == &program &&
-           ReadAlike(program, draw.material, next.material);
 }
 
 // Without scissor, scaling or blending, a software device copies the rows as they are rather than drawing them.
@@ -934,22 +874,13 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
 
 void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
 {
-    DrawMesh(list, draw, draw.buffers->SubMesh(draw.subMesh, draw.detail));
-}
-
-const Program& Device::MeshProgramFor(const DrawList& list, const MeshDraw& draw)
-{
-    const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
-    return ProgramFor(ShaderOf(draw), {.meshPass = static_cast<std::uint8_t>(draw.pass),
-                                       .keywords = MeshKeywordsOf(list, draw, lights)});
-}
-
-void Device::DrawMesh(const DrawList& list, const MeshDraw& draw, const MeshBuffers::Range& range)
-{
+    const MeshBuffers::Range range = draw.buffers->SubMesh(draw.subMesh, draw.detail);
     if (range.count == 0)
         return;
     const Shader& shader = ShaderOf(draw);
-    const Program& program = MeshProgramFor(list, draw);
+    const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
+    const Program& program = ProgramFor(
+        shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = MeshKeywordsOf(list, draw, lights)});
     program.Use();
     SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);

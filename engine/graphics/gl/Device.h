@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/graphics/DrawList.h"
-#include "engine/graphics/gl/MeshBuffers.h"
 #include "engine/graphics/gl/Program.h"
 #include "engine/graphics/gl/Surface.h"
 
@@ -79,13 +78,7 @@ private:
               const std::optional<DrawnPart>& part = std::nullopt);
     void DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
                            std::span<const PixelRect> areas, VertexRange range);
-    void DrawRenderer(std::span<const MeshDraw* const> parts, const DrawList& list);
-    bool FollowsAlike(const DrawList& list, const Program& program, const MeshDraw& draw,
-                      const MeshBuffers::Range& range, const MeshDraw& next, const MeshBuffers::Range& following);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
-    // The draw's triangles in the range, which may run on through the parts that follow it.
-    void DrawMesh(const DrawList& list, const MeshDraw& draw, const MeshBuffers::Range& range);
-    const Program& MeshProgramFor(const DrawList& list, const MeshDraw& draw);
     // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
     void HandOverFirstHalf();
     void BindMeshVertices(const MeshDraw& draw);
