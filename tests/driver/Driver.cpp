@@ -272,8 +272,6 @@ void Driver::ChooseWaits()
     pacing.SetWaits(isSlept ? PacedFrames::Waits::Slept : PacedFrames::Waits::Counted);
 }
 
-// Every reply then arrives in the frame after its request, and every web page's layout in the frame after it began,
-// however fast the machine is or however busy its other threads are.
 void Driver::SettleLoads()
 {
     if (application && !options.isSteppedAsWindow)
@@ -286,6 +284,8 @@ void Driver::SettleReleasedLoads()
     SettleLoads();
 }
 
+// Every reply then arrives in the frame after its request, and every web page's layout in the frame after it began,
+// however fast the machine is or however busy its other threads are.
 void Driver::HoldForLoads()
 {
     const auto isBusy = [] { return Net::IsBusy() || WebPage::RunningLayouts() > 0; };
