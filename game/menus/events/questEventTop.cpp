@@ -48,7 +48,7 @@ void questEventTop::OnCreate()
     scrollRect = Find<ScrollRect>(ListPath);
     scrollObjPref = Find(RowPath);
     openAnim = Find<Animator>("anchor_main");
-    // The list stands bare while the rewards are refreshed and its rows are built: it is out of sight until it comes in.
+    // The list stands bare while the rewards are refreshed and its rows built: it is out of sight until it comes in.
     Entrance::Hold(openAnim, ListIn);
     character_Image = Find<ImageController>("anchor_main/anim_main/Asset_unit/image00");
     defaultCharacter_GO = Find("anchor_main/anim_main/Asset_unit/Image01");
