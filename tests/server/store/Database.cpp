@@ -319,6 +319,10 @@ Snapshot::~Snapshot()
     } catch (const DatabaseError&) {
         // A failed statement has ended it already.
     }
+    // The pages that it read are dropped at the next read after any commit anyway; let go of them now, so that what a
+    // reader holds between calls does not hang on the last fetch that it happened to serve (up to the 2 MB of a
+    // connection's cache each).
+    sqlite3_db_release_memory(connection.handle);
 }
 
 Database::Database(const std::string& file, std::string_view image)
