@@ -1196,8 +1196,6 @@ constexpr HairStillCrossing HairStillCrossingArms[] = {
     {"HAIR_0003", "special_all", 19},
     {"HAIR_0003", "entry", 19},
     {"HAIR_0003", "victory", 19},
-    {"HAIR_0004", "special_single", 9},
-    {"HAIR_0004", "special_all", 6},
     {"HAIR_0005", "attack", 22},
     {"HAIR_0005", "special_single", 22},
     {"HAIR_0005", "special_all", 26},
