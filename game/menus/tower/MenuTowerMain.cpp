@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/battle/calls/ReportCalls.h"
@@ -30,6 +31,7 @@
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundDefine.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuDefine.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuVoice.h"
@@ -309,18 +311,41 @@ void MenuTowerMain::SetPage(Page page)
         Start(ChangePage(page));
 }
 
-// The page that goes plays its out-animation, the new one its in-animation; no touch is taken meanwhile.
+// The page that goes plays its out-animation, the new one its in-animation; no touch is taken meanwhile. The new page
+// fills itself out of sight while the old one goes, so that its icons' pictures have come before it is seen.
 Task MenuTowerMain::ChangePage(Page page, bool isFast)
 {
     SetRaycastEnable(false);
-    if (!isFast && nowPage != Page::None)
-        co_await PlayPageAnim(nowPage == Page::Floor ? PageAnimType::FloorOut : PageAnimType::AreaOut);
     oldPage = nowPage;
     nowPage = page;
+    if (!isFast)
+        HoldOutOfSight(page);
+    FillPage(page);
+    if (!isFast && oldPage != Page::None)
+        co_await PlayPageAnim(oldPage == Page::Floor ? PageAnimType::FloorOut : PageAnimType::AreaOut);
     ShowPage(page);
+    co_await WaitForIcons(PageObject(page));
     if (!isFast)
         co_await PlayPageAnim(page == Page::Floor ? PageAnimType::FloorIn : PageAnimType::AreaIn);
     SetRaycastEnable(true);
+}
+
+// Until its entrance, which starts it out of sight too.
+void MenuTowerMain::HoldOutOfSight(Page page) const
+{
+    if (const Ref<CanvasGroup> group = PageObject(page)->GetComponent<CanvasGroup>())
+        group->SetAlpha(0);
+}
+
+const Ref<GameObject>& MenuTowerMain::PageObject(Page page) const
+{
+    return page == Page::Floor ? floorPage : areaPage;
+}
+
+Task MenuTowerMain::WaitForIcons(Ref<GameObject> page)
+{
+    while (UIIconLoader::AnyLoadingUnder(*page))
+        co_await NextFrame();
 }
 
 Task MenuTowerMain::PlayPageAnim(PageAnimType type)
@@ -342,6 +367,7 @@ Task MenuTowerMain::ChangeList(std::string layerId)
     co_await PlayPageAnim(PageAnimType::FloorPageOut);
     floorCtrl->SetData(towerSack.GetAreaDataForMasterID(selectAreaId), *towerSack.EventData(),
                        towerSack.EventData()->GetLatestFloorData(), nullptr);
+    co_await WaitForIcons(floorPage);
     co_await PlayPageAnim(PageAnimType::FloorPageIn);
     SetRaycastEnable(true);
 }
@@ -350,6 +376,11 @@ void MenuTowerMain::ShowPage(Page page)
 {
     areaPage->SetActive(page == Page::Area);
     floorPage->SetActive(page == Page::Floor);
+}
+
+void MenuTowerMain::FillPage(Page page)
+{
+    PageObject(page)->SetActive(true);
     if (page == Page::Floor) {
         FillFloorPage();
         return;

@@ -108,7 +108,12 @@ private:
     Task ChangePage(Page page, bool isFast = false);
     Task PlayPageAnim(PageAnimType type);
     Task ChangeList(std::string layerId);
+    void HoldOutOfSight(Page page) const;
+    const Ref<GameObject>& PageObject(Page page) const;
+    Task WaitForIcons(Ref<GameObject> page);
+    // Shows the page alone.
     void ShowPage(Page page);
+    void FillPage(Page page);
     void FillAreaPage();
     void FillFloorPage();
     Task CelebrateClimb(std::shared_ptr<UserTowerFloorData> latest, bool staysPut);

@@ -22,6 +22,8 @@
 #include "game/ui/icons/swords/UIWeaponIcon2.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 
+#include <algorithm>
+
 namespace VQX {
 
 using namespace Parts;
@@ -327,6 +329,17 @@ void UIIconLoader::ShowMoney(ECurrencyType currency, int count)
 void UIIconLoader::ShowMoneyPack(int packNumber)
 {
     Create<UIMoneyIcon>(EIconType::Money)->SetPackIconMode(packNumber);
+}
+
+bool UIIconLoader::IsLoading() const
+{
+    return std::ranges::any_of(imageColorList, &ImageColorData::IsLoading);
+}
+
+bool UIIconLoader::AnyLoadingUnder(const GameObject& top)
+{
+    return std::ranges::any_of(top.GetComponentsInChildren<UIIconLoader>(),
+                               [](const Ref<UIIconLoader>& loader) { return loader->IsLoading(); });
 }
 
 Task UIIconLoader::GrayOnceLoaded(bool isGray)

@@ -46,6 +46,10 @@ public:
 
     Ref<GameObject> IconObject() const { return iconTop_GO; }
     bool IsCreated() const { return static_cast<bool>(iconTop_GO); }
+    // Whether a picture of the icon is still on its way: until it comes the icon shows its frame empty.
+    bool IsLoading() const;
+    // Whether any icon in sight under the object is still loading: a page waits for them before it comes in.
+    static bool AnyLoadingUnder(const GameObject& top);
     Ref<ButtonController> Button() const { return button; }
     // Icons that are made from now on hand their drags to this scroll view.
     void SetParentScrollRect(Ref<Component> scrollView) { parentScrollRect = scrollView; }
