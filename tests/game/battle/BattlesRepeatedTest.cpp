@@ -23,8 +23,9 @@ constexpr int Battles = 30;
 // The first battles load what stays for the rest of the run (the battle's shared resources, the party screen's
 // pictures): from the third on each battle must leave as many objects and bundles as it found.
 constexpr int ObjectsSettledAfter = 2;
-// The test server's caches of its database fill to their bound over the first battles: by the sixth on a quiet
-// machine, by the tenth in the runs measured under load (the calls, and the pages they read, come in their own order).
+// The heap rises by about a megabyte over the first battles, not yet traced to its holder, and is level by the sixth
+// on a quiet machine, by the tenth in the runs measured under load. It is not the test server's database: its caches
+// are full before the first battle, and its readers let go of the pages of each fetch as it ends.
 constexpr int MemorySettledAfter = 10;
 // The battles at each end of the settled run whose lowest figure stands for the level there.
 constexpr int LevelBattles = 8;
