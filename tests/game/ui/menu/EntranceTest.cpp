@@ -9,8 +9,6 @@
 namespace VQX::Menu {
 namespace {
 
-using EntranceTest = Testing::GameTest;
-
 Ref<Animator> MakeLayer(const char* name, const char* controller)
 {
     const Ref<GameObject> layer = GameObject::Create(name);
@@ -24,6 +22,21 @@ float AlphaOf(const Ref<Animator>& layer)
 {
     return layer->GetComponent<CanvasGroup>()->Alpha();
 }
+
+class EntranceTest : public Testing::GameTest {
+protected:
+    // Lets a screen's entrance run on to its end and looks at both of its panels then; they go with it.
+    void ExpectInSightOnceComeIn(const TaskHandle& coming, const Ref<Animator>& mainPanel,
+                                 const Ref<Animator>& buttonSet)
+    {
+        Sleep(1);
+        EXPECT_FALSE(coming);
+        EXPECT_EQ(AlphaOf(mainPanel), 1);
+        EXPECT_EQ(AlphaOf(buttonSet), 1);
+        mainPanel->GetGameObject()->DestroyNow();
+        buttonSet->GetGameObject()->DestroyNow();
+    }
+};
 
 // A layer is held out of sight ahead of its entrance only where the entrance itself starts it there, so that playing
 // the entrance always brings it back; a layer whose entrance leaves its transparency alone would stay hidden for good.
@@ -103,12 +116,7 @@ TEST_F(EntranceTest, BothPanelsAreInSightOnceTheyHaveComeIn)
             const Ref<Animator> buttonSet = MakeLayer("buttons", buttons);
             Entrance::HoldTop(mainPanel, buttonSet);
             const TaskHandle coming = GameManager::StartTask(comeIn(mainPanel, buttonSet));
-            Sleep(1);
-            EXPECT_FALSE(coming);
-            EXPECT_EQ(AlphaOf(mainPanel), 1);
-            EXPECT_EQ(AlphaOf(buttonSet), 1);
-            mainPanel->GetGameObject()->DestroyNow();
-            buttonSet->GetGameObject()->DestroyNow();
+            ExpectInSightOnceComeIn(coming, mainPanel, buttonSet);
         }
     }
 }
@@ -125,12 +133,7 @@ TEST_F(EntranceTest, PanelsComeInFromOutOfSightAndAreWaitedForToTheEnd)
     EXPECT_EQ(AlphaOf(buttonSet), 0);
     Sleep(0.15f);
     EXPECT_TRUE(coming) << "the entrance has only begun";
-    Sleep(1);
-    EXPECT_FALSE(coming);
-    EXPECT_EQ(AlphaOf(mainPanel), 1);
-    EXPECT_EQ(AlphaOf(buttonSet), 1);
-    mainPanel->GetGameObject()->DestroyNow();
-    buttonSet->GetGameObject()->DestroyNow();
+    ExpectInSightOnceComeIn(coming, mainPanel, buttonSet);
 }
 
 } // namespace
