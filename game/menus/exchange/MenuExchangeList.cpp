@@ -124,17 +124,18 @@ Task MenuExchangeList::StartUp(SceneArgs arguments)
     titleLabel_Text->SetText(
         MenuText(IsExchangeMenu(*group) ? "EXCHANGE_EXCHANGE_SHOP_TITLE" : "EXCHANGE_ZELVO_MONEY_SHOP_TITLE"));
 
+    // The rows are built while the dialogs load, so that their icons' pictures are on their way sooner.
     Outcome<ContactResult> failure;
-    co_await LoadDialogs(failure);
+    const TaskHandle dialogs = Start(LoadDialogs(failure));
+    bundleItemList = IconBundlesOf(*group);
+    detail_Button->GetGameObject()->SetActive(!group->DetailPageURLMasterID().empty());
+    detail_Button->SetLabel(group->DetailPageURLMasterID());
+    BuildList(*group);
+    co_await dialogs;
     if (failure && failure->IsError()) {
         ctrl->RequestReturnTitle();
         co_return;
     }
-
-    CollectIconBundles(*group);
-    detail_Button->GetGameObject()->SetActive(!group->DetailPageURLMasterID().empty());
-    detail_Button->SetLabel(group->DetailPageURLMasterID());
-    BuildList(*group);
 
     SetStep(EStep::SelectItem_Ready);
     while (title_Image->IsLoading())
@@ -169,19 +170,21 @@ Task MenuExchangeList::LoadDialogs(Outcome<ContactResult> failure)
     setItemExecuteDialog = ChildMenu<MenuExchangeSetItemExecuteDialog>();
 }
 
-void MenuExchangeList::CollectIconBundles(const UserItemExchangeGroupData& group)
+std::vector<std::string> MenuExchangeList::IconBundlesOf(const UserItemExchangeGroupData& group)
 {
+    std::vector<std::string> bundles;
     for (int i = 0; i < group.ItemDataNum(); ++i) {
         const auto entry = group.GetItemData_ByIndex(i);
         if (entry->LowOrderPresentData()->PresentType() == EPresentType::Item && entry->readLowOrderMasterItemData)
-            AddOnce(bundleItemList,
+            AddOnce(bundles,
                     UIDefine::CreateItemIconBundleName(entry->readLowOrderMasterItemData->IconPictureMasterID()));
         const auto& reward = *entry->ExchangeItemData();
         if (reward.PresentType() != EPresentType::Item)
             continue;
         if (const auto master = GameManager::GetMasterData_Item(reward.PresentContent()))
-            AddOnce(bundleItemList, UIDefine::CreateItemIconBundleName(master->IconPictureMasterID()));
+            AddOnce(bundles, UIDefine::CreateItemIconBundleName(master->IconPictureMasterID()));
     }
+    return bundles;
 }
 
 void MenuExchangeList::BuildList(const UserItemExchangeGroupData& group)
@@ -527,9 +530,11 @@ Task MenuExchangeList::DetailFlow()
     SetStep(EStep::SelectItem_Ready);
 }
 
+// The rows' pictures come before the list is seen: on a slow machine's long frames its entrance is in sight at once.
 Task MenuExchangeList::OpenAnimation()
 {
     co_await MenuTitleAnimation::inAnim(top_GO);
+    co_await UIIconLoader::WaitForPicturesUnder(top_GO);
     if (!top_Animator)
         co_return;
     top_Animator->SetTrigger(ListStates[In]);

@@ -66,6 +66,9 @@ public:
     Task OpenAnimation() override;
     Task CloseAnimation() override;
 
+    // The item-icon bundles that the group's rows show, each once, in the order of its entries.
+    static std::vector<std::string> IconBundlesOf(const UserItemExchangeGroupData& group);
+
     EStep Step() const { return _step; }
     // The set-item dialogs, loaded hidden with the list. No way of the list opens the execute dialog.
     Ref<MenuExchangeSetItemDetailDialog> SetItemDetailDialog() const { return setItemDetailDialog; }
@@ -82,7 +85,6 @@ protected:
 
 private:
     Task LoadDialogs(Outcome<ContactResult> failure);
-    void CollectIconBundles(const UserItemExchangeGroupData& group);
     void BuildList(const UserItemExchangeGroupData& group);
     void FillRow(int index, Ref<GameObject> row);
 

@@ -2,10 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "game/data/player/UserData.h"
+#include "game/menus/exchange/MenuExchangeList.h"
 #include "game/network/calls/ShopCalls.h"
+#include "game/resources/bundles/AssetBundleManager.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 
 #include <any>
+#include <utility>
 
 namespace VQX::Menu {
 
@@ -76,6 +79,7 @@ Task MenuExchangeSceneCtrl::StartUp(SceneArgs arguments)
 Task MenuExchangeSceneCtrl::CleanUp(SceneArgs arguments)
 {
     co_await MenuHierarchyCtrl::CleanUp(std::move(arguments));
+    ReleaseIconBundles();
 }
 
 // A return through the menu history restarts the screen with the same settings.
@@ -127,6 +131,24 @@ void MenuExchangeSceneCtrl::RequestChangeHierarchy_List(const std::string& group
 {
     selectExchangeGroupMasterID = groupMasterID;
     RequestChangeHierarchy(static_cast<int>(EHierarchy::List));
+    const auto group = SelectExchangeGroupData();
+    if (group && ctrl->Step() == EStep::ChangeHierarchy_Ready)
+        LoadIconBundles(*group);
+}
+
+// The list takes the bundles for its rows itself; these references only bring the loads forward.
+void MenuExchangeSceneCtrl::LoadIconBundles(const UserItemExchangeGroupData& group)
+{
+    ReleaseIconBundles();
+    iconBundles = MenuExchangeList::IconBundlesOf(group);
+    for (const std::string& bundle : iconBundles)
+        AssetBundleManager::LoadAssetBundle(bundle);
+}
+
+void MenuExchangeSceneCtrl::ReleaseIconBundles()
+{
+    for (const std::string& bundle : std::exchange(iconBundles, {}))
+        AssetBundleManager::UnloadAssetBundle(bundle, false, false);
 }
 
 void MenuExchangeSceneCtrl::RequestReturnHome()

@@ -6,6 +6,8 @@
 #include "game/ui/menu/MenuHierarchyCtrl.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace VQX::Menu {
 
@@ -31,7 +33,8 @@ public:
     // Fetches the offers of the group that the screen was opened on, or of its type of menu.
     Task UpdateSack(DelegateContactEnd callback);
 
-    // Chooses the group at once; the list opens only when nothing else is under way.
+    // Chooses the group at once; the list opens only when nothing else is under way. Its rows' icon bundles load
+    // while the top goes, so that their pictures are there as the list comes in.
     void RequestChangeHierarchy_List(const std::string& groupMasterID);
     void RequestReturnHome();
 
@@ -43,9 +46,12 @@ protected:
 
 private:
     void TakeSettings(const SceneArgs& arguments);
+    void LoadIconBundles(const UserItemExchangeGroupData& group);
+    void ReleaseIconBundles();
 
     std::string selectExchangeGroupMasterID;
     Settings nowSettings;
+    std::vector<std::string> iconBundles; // taken by LoadIconBundles, each once
 };
 
 } // namespace VQX::Menu

@@ -324,7 +324,7 @@ Task MenuTowerMain::ChangePage(Page page, bool isFast)
     if (!isFast && oldPage != Page::None)
         co_await PlayPageAnim(oldPage == Page::Floor ? PageAnimType::FloorOut : PageAnimType::AreaOut);
     ShowPage(page);
-    co_await WaitForIcons(PageObject(page));
+    co_await UIIconLoader::WaitForPicturesUnder(PageObject(page));
     if (!isFast)
         co_await PlayPageAnim(page == Page::Floor ? PageAnimType::FloorIn : PageAnimType::AreaIn);
     SetRaycastEnable(true);
@@ -340,12 +340,6 @@ void MenuTowerMain::HoldOutOfSight(Page page) const
 const Ref<GameObject>& MenuTowerMain::PageObject(Page page) const
 {
     return page == Page::Floor ? floorPage : areaPage;
-}
-
-Task MenuTowerMain::WaitForIcons(Ref<GameObject> page)
-{
-    while (UIIconLoader::AnyLoadingUnder(*page))
-        co_await NextFrame();
 }
 
 Task MenuTowerMain::PlayPageAnim(PageAnimType type)
@@ -367,7 +361,7 @@ Task MenuTowerMain::ChangeList(std::string layerId)
     co_await PlayPageAnim(PageAnimType::FloorPageOut);
     floorCtrl->SetData(towerSack.GetAreaDataForMasterID(selectAreaId), *towerSack.EventData(),
                        towerSack.EventData()->GetLatestFloorData(), nullptr);
-    co_await WaitForIcons(floorPage);
+    co_await UIIconLoader::WaitForPicturesUnder(floorPage);
     co_await PlayPageAnim(PageAnimType::FloorPageIn);
     SetRaycastEnable(true);
 }

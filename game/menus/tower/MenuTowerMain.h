@@ -110,7 +110,6 @@ private:
     Task ChangeList(std::string layerId);
     void HoldOutOfSight(Page page) const;
     const Ref<GameObject>& PageObject(Page page) const;
-    Task WaitForIcons(Ref<GameObject> page);
     // Shows the page alone.
     void ShowPage(Page page);
     void FillPage(Page page);

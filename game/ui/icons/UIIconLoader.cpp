@@ -342,6 +342,12 @@ bool UIIconLoader::AnyLoadingUnder(const GameObject& top)
                                [](const Ref<UIIconLoader>& loader) { return loader->IsLoading(); });
 }
 
+Task UIIconLoader::WaitForPicturesUnder(Ref<GameObject> top)
+{
+    while (top && AnyLoadingUnder(*top))
+        co_await NextFrame();
+}
+
 Task UIIconLoader::GrayOnceLoaded(bool isGray)
 {
     // A copy, since the icon may be replaced during a wait.

@@ -50,6 +50,8 @@ public:
     bool IsLoading() const;
     // Whether any icon in sight under the object is still loading: a page waits for them before it comes in.
     static bool AnyLoadingUnder(const GameObject& top);
+    // Until no icon in sight under the object is loading.
+    static Task WaitForPicturesUnder(Ref<GameObject> top);
     Ref<ButtonController> Button() const { return button; }
     // Icons that are made from now on hand their drags to this scroll view.
     void SetParentScrollRect(Ref<Component> scrollView) { parentScrollRect = scrollView; }

@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/widgets/ScrollRect.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/equipment/UserItemData.h"
@@ -5,6 +6,7 @@
 #include "game/menus/exchange/MenuExchangeList.h"
 #include "game/menus/exchange/MenuExchangeSceneCtrl.h"
 #include "game/menus/exchange/MenuExchangeSetItemDialogs.h"
+#include "game/ui/icons/UIIconLoader.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "tests/driver/ScreenReader.h"
 #include "tests/server/GameServer.h"
@@ -185,6 +187,41 @@ TEST_F(ExchangeListTest, AFailedFetchOfTheCardAnExchangeBroughtIsNotToldAsReceiv
     Tap("Button_Yes"); // タイトルへ
     WaitUntil("the way to the title", [] { return Root().IsRequestReturnTitle(); });
     EXPECT_THAT(Journey::FindActive("Canvas_Cmn_Dialog_000_Decide"), testing::IsEmpty());
+}
+
+// A loaded machine's frames, up to a quarter of a second each.
+class ExchangeListOnLongFrames : public ExchangeListTest {
+protected:
+    void SetUp() override
+    {
+        GetOptions().frameJitter = 0.25;
+        ExchangeListTest::SetUp();
+    }
+};
+
+// On long frames the list's entrance brings it into sight within a frame or two: its rows' icons have their pictures
+// by then, where they came two frames into the entrance and the list came in with empty icon frames.
+TEST_F(ExchangeListOnLongFrames, NoIconIsSeenWithoutItsPicture)
+{
+    OpenMenu(EMenuType::Exchange, {ExchangeSettings{}});
+    bool hasLeftRest = false;
+    int framesSeenLoading = 0;
+    WatchSteps([&] {
+        const auto list = MenuExchangeSceneCtrl::Instance()->NowScene().As<MenuExchangeList>();
+        const Ref<CanvasGroup> panel = list ? list->Find<CanvasGroup>("anchor_main/anim_main") : nullptr;
+        if (!panel)
+            return;
+        // The host keeps the page out of sight until its entrance takes the panel from its rest.
+        hasLeftRest |= panel->Alpha() < 1;
+        if (hasLeftRest && panel->Alpha() > 0 && UIIconLoader::AnyLoadingUnder(*list->GetGameObject()))
+            ++framesSeenLoading;
+    });
+    Tap("Scroll View/Viewport/Content/EXC_0001");
+    WaitForList();
+    Sleep(1);
+    WatchSteps({});
+    EXPECT_TRUE(hasLeftRest);
+    EXPECT_EQ(framesSeenLoading, 0);
 }
 
 } // namespace
