@@ -7,6 +7,7 @@
 #include "engine/graphics/gl/Surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -27,14 +28,15 @@ constexpr int VerticesOfATriangle = 3;
 // Points this close to the eye's plane, or behind it, have no place in the view.
 constexpr float LeastDepth = 1e-4f;
 
-// The pixels of the view that the points, in clip space, lie over; the whole view if one lies behind the eye.
+// The pixels of the view that the points, in clip space, lie over; the whole view if one lies behind the eye, or is
+// no number: where that one would be drawn is not known.
 class ClipSpan {
 public:
     explicit ClipSpan(const PixelRect& view) : view(view) {}
 
     void Add(const Vector4& point)
     {
-        if (point.w <= LeastDepth) {
+        if (!(point.w > LeastDepth) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
             behindEye = true;
             return;
         }
@@ -139,10 +141,7 @@ void AddAreasOfMesh(const DrawList& list, const MeshCover& mesh, std::vector<Pix
 
 std::optional<PixelRect> AreaOfTriangles(const DrawList& list, const DrawList::Batch& batch)
 {
-    ClipSpan span(list.Viewport());
-    for (const DrawList::ClipVertex& vertex : list.Vertices().subspan(batch.first, batch.count))
-        span.Add(vertex.position);
-    return span.Pixels();
+    return PixelsUnder(list.Vertices().subspan(batch.first, batch.count), list.Viewport());
 }
 
 // The rectangle grown outwards to a grid of `step` pixels from the view's corner, within the view.
@@ -351,6 +350,14 @@ int RoundedStart(int start, int length, int viewStart, int viewLength)
 
 } // namespace
 
+std::optional<PixelRect> PixelsUnder(std::span<const DrawList::ClipVertex> points, const PixelRect& view)
+{
+    ClipSpan span(view);
+    for (const DrawList::ClipVertex& point : points)
+        span.Add(point.position);
+    return span.Pixels();
+}
+
 std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
 {
     std::vector<PixelRect> areas;
@@ -389,10 +396,8 @@ std::vector<PixelRect> FlatCover(const DrawList& list, int step)
         const PixelRect within = batch.state.clip.value_or(view).Intersection(view);
         for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
              first += VerticesOfATriangle) {
-            ClipSpan span(view);
-            for (const DrawList::ClipVertex& vertex : list.Vertices().subspan(first, VerticesOfATriangle))
-                span.Add(vertex.position);
-            const std::optional<PixelRect> area = span.Pixels();
+            const std::optional<PixelRect> area =
+                PixelsUnder(list.Vertices().subspan(first, VerticesOfATriangle), view);
             if (!area || area->Intersection(within).IsEmpty())
                 continue;
             if (const PixelRect onGrid = OnCoverGrid(area->Intersection(within), view, step); !onGrid.IsEmpty())
@@ -438,10 +443,7 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
         for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
              first += VerticesOfATriangle) {
             const std::span<const DrawList::ClipVertex> corners = vertices.subspan(first, VerticesOfATriangle);
-            ClipSpan span(view);
-            for (const DrawList::ClipVertex& vertex : corners)
-                span.Add(vertex.position);
-            const std::optional<PixelRect> area = span.Pixels();
+            const std::optional<PixelRect> area = PixelsUnder(corners, view);
             const PixelRect touched = area ? area->Intersection(within) : PixelRect{};
             if (touched.IsEmpty())
                 continue;

@@ -11,6 +11,10 @@ namespace Engine {
 
 class PictureSignature;
 
+// The pixels of the view that the points, in clip space, lie over, out to whole pixels and within the view; all of
+// the view where one of them lies behind the eye or is no number; none for no points.
+std::optional<PixelRect> PixelsUnder(std::span<const DrawList::ClipVertex> points, const PixelRect& view);
+
 // Rectangles of the list's view that share no pixel and together cover all that its triangles and meshes may cover,
 // each grown by `margin` pixels, out to a grid of a few pixels, and kept within the view. A mesh counts by the box
 // around it in the world, or by its cover boxes where it has them (a skinned mesh's, one for each bone), a ground

@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/Device.h"
 
+#include "engine/graphics/DrawnAreas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
@@ -520,29 +521,6 @@ bool ShowsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
     return !vertices.empty() && std::ranges::all_of(vertices, isOnItsTexel);
 }
 
-// The pixels that a triangle may touch: those of the box around its corners, or all of the view where one of them
-// lies behind the eye.
-PixelRect PixelsOfTriangle(std::span<const ClipVertex> corners, const PixelRect& viewport)
-{
-    Vector2 low{std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest()};
-    for (const ClipVertex& vertex : corners) {
-        const std::optional<Vector2> at = InWindow(vertex, viewport);
-        if (!at)
-            return viewport;
-        low = glm::min(low, *at);
-        high = glm::max(high, *at);
-    }
-    // A pixel beyond the view on each side holds all that lies beyond it.
-    const Vector2 least(static_cast<float>(viewport.x - 1), static_cast<float>(viewport.y - 1));
-    const Vector2 most(static_cast<float>(viewport.x + viewport.width + 1),
-                       static_cast<float>(viewport.y + viewport.height + 1));
-    low = glm::floor(glm::clamp(low, least, most));
-    high = glm::ceil(glm::clamp(high, least, most));
-    return PixelRect{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
-                     static_cast<int>(high.y - low.y)};
-}
-
 void SetBlending(const DrawList::Batch& batch)
 {
     if (IsOpaque(batch) || Replaces(batch))
@@ -665,7 +643,8 @@ void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_
             list.Vertices().subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(end - first));
         triangles.clear();
         for (std::size_t corner = 0; corner + VerticesOfATriangle <= vertices.size(); corner += VerticesOfATriangle)
-            triangles.push_back(PixelsOfTriangle(vertices.subspan(corner, VerticesOfATriangle), viewport));
+            triangles.push_back(
+                PixelsUnder(vertices.subspan(corner, VerticesOfATriangle), viewport).value_or(viewport));
         const PixelRect within = batch.state.clip.value_or(viewport).Intersection(viewport);
         const Reading reading = ShowsPictureAsItStands(list, batch) ? Reading::AsItStands : Reading::AsDrawn;
         // Each area takes the run of the batch's triangles from the first that meets it to the last: a software

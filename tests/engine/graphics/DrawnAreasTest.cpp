@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace Engine::Testing {
 namespace {
@@ -154,6 +156,32 @@ TEST(DrawnAreasTest, AMeshCountsAsFarAsItsWidestOutline)
     EXPECT_EQ(Covered(counts, {100 - PastTheWidest, 60, 1, 1}), 1) << "left";
     EXPECT_EQ(Covered(counts, {140 + PastTheWidest - 1, 60, 1, 1}), 1) << "right";
     EXPECT_EQ(Covered(counts, {120, 80 + PastTheWidest - 1, 1, 1}), 1) << "above";
+}
+
+// Clip-space points, as the view's pixels over a view of 256 by 128: x and y run from -1 to 1 across it.
+TEST(DrawnAreasTest, ThePixelsUnderPointsAreTheirBoxOutToWholePixelsWithinTheView)
+{
+    const auto points = [](std::initializer_list<Vector4> at) {
+        std::vector<DrawList::ClipVertex> vertices;
+        for (const Vector4& position : at)
+            vertices.push_back({.position = position});
+        return vertices;
+    };
+    constexpr float Nothing = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        std::vector<DrawList::ClipVertex> points;
+        std::optional<PixelRect> pixels;
+    } cases[] = {
+        {"within", points({{-0.5f, 0, 0, 1}, {0.01f, 0.5f, 0, 1}}), PixelRect{64, 64, 66, 32}},
+        {"as far at another depth", points({{-1, 0, 0, 2}, {0.02f, 1, 0, 2}}), PixelRect{64, 64, 66, 32}},
+        {"beyond the view's sides", points({{-3, -0.5f, 0, 1}, {5, 0, 0, 1}}), PixelRect{0, 32, 256, 32}},
+        {"one behind the eye", points({{0, 0, 0, 1}, {0, 0, 0, -1}}), View},
+        {"one no number", points({{0, 0, 0, 1}, {Nothing, 0, 0, 1}}), View},
+        {"none", {}, std::nullopt},
+    };
+    for (const auto& [what, at, pixels] : cases)
+        EXPECT_EQ(PixelsUnder(at, View), pixels) << what;
 }
 
 TEST(DrawnAreasTest, TheFlatCoverHoldsEachTriangleWithinItsClipAndLeavesTheRestOfItsBatchsBoxOut)
