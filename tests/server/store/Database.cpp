@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -82,6 +83,9 @@ void WriteImage(const std::string& file, std::string_view image)
     bool isWritten = descriptor >= 0;
     for (std::string_view left = image; isWritten && !left.empty();) {
         const ssize_t written = write(descriptor, left.data(), left.size());
+        // A signal that comes before any byte is written cuts the call short; the write is simply made again.
+        if (written < 0 && errno == EINTR)
+            continue;
         isWritten = written > 0;
         left.remove_prefix(isWritten ? static_cast<std::size_t>(written) : 0);
     }
