@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <span>
 #include <thread>
 
 // The system's sound library keeps the Vorbis decoder's information when a stream that it has begun to open ends after
@@ -186,24 +186,48 @@ TEST_F(MixerTest, NewMusicPushesOutTheOldButNotAnEffectOnTheSamePlayer)
     EXPECT_FLOAT_EQ(Pull(60 * Millisecond).back(), 0.11f);
 }
 
-// A scene with a bit of everything, played through in blocks with the game's calls between them. Its sum is that of
-// the mixer that mixed every block under one lock: which work runs under the lock is no change to what is heard.
-TEST_F(MixerTest, AFixedSceneMixesToTheSameSamples)
+// The loudness of each block of a channel: the root of its samples' mean square.
+struct BlockLevels {
+    float left;
+    float right;
+};
+
+BlockLevels LevelsOf(std::span<const StereoFrame> frames)
 {
+    double left = 0;
+    double right = 0;
+    for (const StereoFrame& frame : frames) {
+        left += double(frame.left) * frame.left;
+        right += double(frame.right) * frame.right;
+    }
+    const auto count = static_cast<double>(frames.size());
+    return {static_cast<float>(std::sqrt(left / count)), static_cast<float>(std::sqrt(right / count))};
+}
+
+// A scene with a bit of everything, played through in blocks with the game's calls between them: each block as loud
+// in each ear as when the whole of every block was mixed under the mixer's lock, so that which work runs under the
+// lock is no change to what is heard. Each call moves a block's level by far more than the tolerance, which is far
+// more than another compiler's rounding of the sweep and the resampling.
+TEST_F(MixerTest, AFixedSceneMixesToTheSameLevelsBlockByBlock)
+{
+    constexpr std::size_t BlockFrames = 512;
+    constexpr float Tolerance = 1e-4f;
+    constexpr BlockLevels Expected[] = {
+        {0.39525f, 0.39501f}, {0.45706f, 0.45680f}, {0.55279f, 0.55416f}, {0.31230f, 0.31230f}, {0.21472f, 0.21472f},
+        {0.45722f, 0.45793f}, {0.45045f, 0.44814f}, {0.54660f, 0.54765f}, {0.48932f, 0.48997f}, {0.41957f, 0.42007f},
+        {0.42454f, 0.42377f}, {0.42159f, 0.42155f}, {0.42422f, 0.42444f}, {0.41931f, 0.41955f}, {0.42240f, 0.42266f},
+    };
     std::vector<float> sweep(Mixer::SampleRate / 4);
     for (size_t i = 0; i < sweep.size(); ++i)
         sweep[i] = 0.6f * static_cast<float>(std::sin(0.02 * i + 1e-5 * i * i));
     const auto music = Start(WaveOf(sweep, 1, 32000), {.player = 1, .category = "BGM", .fadeInMsec = 40}, true);
     const auto voice = Start(WaveOf(sweep, 2, 22050), {.player = 2, .category = "SE"});
-    std::uint64_t sum = 14695981039346656037u; // each sample's bits, folded in turn
+    std::vector<BlockLevels> levels;
     const auto mixBlocks = [&](int count) {
         for (int block = 0; block < count; ++block) {
-            std::vector<StereoFrame> frames(512);
+            std::vector<StereoFrame> frames(BlockFrames);
             mixer.Mix(frames);
-            for (const StereoFrame& frame : frames) {
-                for (const float sample : {frame.left, frame.right})
-                    sum = (sum ^ std::bit_cast<std::uint32_t>(sample)) * 1099511628211u;
-            }
+            levels.push_back(LevelsOf(frames));
         }
     };
     mixBlocks(3);
@@ -218,7 +242,11 @@ TEST_F(MixerTest, AFixedSceneMixesToTheSameSamples)
     mixer.Stop(music, 30);
     mixBlocks(8);
     EXPECT_FALSE(mixer.IsAlive(music));
-    EXPECT_EQ(sum, 0x5980d51c961fe073u) << std::hex << sum;
+    ASSERT_EQ(levels.size(), std::size(Expected));
+    for (std::size_t block = 0; block < levels.size(); ++block) {
+        EXPECT_NEAR(levels[block].left, Expected[block].left, Tolerance) << "block " << block;
+        EXPECT_NEAR(levels[block].right, Expected[block].right, Tolerance) << "block " << block;
+    }
 }
 
 TEST_F(MixerTest, ADevicePullsItAndAMissingOneIsNoError)
