@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/OstrelAvatarParam.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NearestPoints.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,8 @@ namespace VQX {
 namespace {
 
 using Engine::Testing::EngineTest;
+using Engine::Testing::NearestOnSegment;
+using Engine::Testing::NearestOnTriangle;
 
 // The models whose clips a warden plays holding her swords: the battle's reactions and moves, and the photo mode's
 // poses, which the dress-up's pose screen plays too. Each with the bundle it is packed in.
@@ -82,13 +85,6 @@ struct Segment {
     Vector3 from;
     Vector3 to;
 };
-
-float DistanceToSegment(Vector3 point, const Segment& segment)
-{
-    const Vector3 along = segment.to - segment.from;
-    const float share = std::clamp(glm::dot(point - segment.from, along) / glm::dot(along, along), 0.0f, 1.0f);
-    return glm::length(point - (segment.from + along * share));
-}
 
 // A sword as points in its grip's own space, where the game hangs it on a weapon joint.
 struct SwordPoints {
@@ -201,7 +197,7 @@ Nearest NearestToForearms(const std::map<std::string, Ref<Transform>>& joints, c
         for (const Vector3& point : sword.points) {
             const Vector3 at = Vector3(grip * Vector4(point, 1));
             for (const Segment& forearm : forearms) {
-                const float distance = DistanceToSegment(at, forearm);
+                const float distance = glm::distance(at, NearestOnSegment(at, forearm.from, forearm.to));
                 if (distance < nearest.distance)
                     nearest = {.distance = distance, .sword = sword.code};
             }
@@ -618,6 +614,61 @@ private:
     std::map<std::string, std::pair<float, float>> found;
 };
 
+// A place where a check still fails until its model is mended, named by two words (a clip and a leg, a hair and a
+// clip), and the most that it may fail by there.
+template <typename Measure>
+struct StillListed {
+    const char* first;
+    const char* second;
+    Measure most;
+};
+
+// A check's list of places where it still fails. A place comes off the list once it is clear: the check fails where a
+// listed place is clear, as where one goes further than listed or a place off the list goes past `clear` at all.
+template <typename Measure>
+class StillListedPlaces {
+public:
+    template <std::size_t Count>
+    StillListedPlaces(const StillListed<Measure> (&places)[Count], Measure clear)
+        : places(places), clear(clear), reached(Count, Measure{})
+    {}
+
+    // The most that the check lets the place reach.
+    Measure Allowed(std::string_view first, std::string_view second) const
+    {
+        const std::optional<std::size_t> listed = IndexOf(first, second);
+        return listed ? places[*listed].most : clear;
+    }
+
+    // Keeps the furthest that a listed place has reached.
+    void Reached(std::string_view first, std::string_view second, Measure measure)
+    {
+        if (const std::optional<std::size_t> listed = IndexOf(first, second))
+            reached[*listed] = std::max(reached[*listed], measure);
+    }
+
+    // One failure for each listed place that reached no further than `clear`: `clearNow` says what it keeps clear of.
+    void ExpectNoneClear(std::string_view clearNow) const
+    {
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            EXPECT_GT(reached[index], clear) << places[index].first << ", " << places[index].second << ": " << clearNow
+                                             << " now: take it off the list";
+        }
+    }
+
+private:
+    std::optional<std::size_t> IndexOf(std::string_view first, std::string_view second) const
+    {
+        const auto listed = std::ranges::find_if(
+            places, [&](const StillListed<Measure>& place) { return place.first == first && place.second == second; });
+        return listed == places.end() ? std::nullopt : std::optional(std::size_t(listed - places.begin()));
+    }
+
+    std::span<const StillListed<Measure>> places;
+    Measure clear;
+    std::vector<Measure> reached;
+};
+
 std::vector<Vector3> HandPoints(const std::map<std::string, Ref<Transform>>& joints, const std::string& side)
 {
     const Vector3 forearm = joints.at("j_forearmaux1_" + side)->Position();
@@ -785,37 +836,6 @@ std::vector<Ball> LegBalls(const Joints& joints, const std::string& side)
     return balls;
 }
 
-// The point of a triangle nearest to `point`.
-Vector3 NearestOn(const std::array<Vector3, 3>& triangle, Vector3 point)
-{
-    const auto& [a, b, c] = triangle;
-    const Vector3 ab = b - a;
-    const Vector3 ac = c - a;
-    const float d1 = glm::dot(ab, point - a);
-    const float d2 = glm::dot(ac, point - a);
-    if (d1 <= 0 && d2 <= 0)
-        return a;
-    const float d3 = glm::dot(ab, point - b);
-    const float d4 = glm::dot(ac, point - b);
-    if (d3 >= 0 && d4 <= d3)
-        return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0)
-        return a + ab * (d1 / (d1 - d3));
-    const float d5 = glm::dot(ab, point - c);
-    const float d6 = glm::dot(ac, point - c);
-    if (d6 >= 0 && d5 <= d6)
-        return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0)
-        return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
-        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float whole = va + vb + vc;
-    return a + ab * (vb / whole) + ac * (vc / whole);
-}
-
 // The cloth's triangles as the joints pose them, each with a ball round it that holds it whole: for a crouch or a
 // kneel, whose thigh laid level before her or shin laid back along the ground a reach out from her upright middle
 // cannot follow.
@@ -847,7 +867,10 @@ struct PosedCloth {
         float nearest = ball.radius;
         for (std::size_t triangle = 0; triangle < triangles.size(); ++triangle) {
             if (glm::length(around[triangle].at - ball.at) - around[triangle].radius < nearest)
-                nearest = std::min(nearest, glm::length(NearestOn(triangles[triangle], ball.at) - ball.at));
+                nearest =
+                    std::min(nearest, glm::length(NearestOnTriangle(ball.at, triangles[triangle][0],
+                                                                    triangles[triangle][1], triangles[triangle][2]) -
+                                                  ball.at));
         }
         return ball.radius - nearest;
     }
@@ -872,26 +895,11 @@ float FurthestOut(const ClothReach& skirt, const ArmedPose& pose, const std::str
 
 // Where a crouch or a kneel still takes the kimono's cloth into her leg (a clip and a leg), and how far at most over
 // every warden: the death's kneel and fall, at the left shin that it folds back under her thigh, where the cloth
-// behind the thigh goes with the thigh, and the entry's kneel a little, at the shin laid back along the ground. A
-// place comes off the list once it is clear: the test fails where a listed place is clear, as where one cuts further
-// or a new one cuts at all.
-struct KimonoStillCutting {
-    const char* clip;
-    const char* side;
-    float most;
-};
-constexpr KimonoStillCutting KimonoStillCuttingLegs[] = {
+// behind the thigh goes with the thigh, and the entry's kneel a little, at the shin laid back along the ground.
+constexpr StillListed<float> KimonoStillCuttingLegs[] = {
     {"death", "L", 0.023f},
     {"entry", "R", 0.007f},
 };
-
-float KimonoStillCuttingAt(const std::string& clip, const std::string& side)
-{
-    const auto* listed = std::ranges::find_if(KimonoStillCuttingLegs, [&](const KimonoStillCutting& place) {
-        return place.clip == clip && place.side == side;
-    });
-    return listed == std::end(KimonoStillCuttingLegs) ? LegGraze : listed->most;
-}
 
 // A long kimono goes round her legs: no clip that she plays armed puts a thigh or a boot through its skirt, where the
 // leg showed as a strip of cloth of its own beside the skirt, lit apart from it (the photo mode's guard by 6 cm; the
@@ -901,7 +909,7 @@ float KimonoStillCuttingAt(const std::string& clip, const std::string& side)
 TEST_F(HeldSwords, NoClipPutsALegThroughTheKimono)
 {
     WorstAt through(LegGraze);
-    std::map<std::pair<std::string, std::string>, float> cutting;
+    StillListedPlaces cutting(KimonoStillCuttingLegs, LegGraze);
     int standing = 0;
     int crouched = 0;
     ForEachWardenDressed("0002", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
@@ -919,9 +927,8 @@ TEST_F(HeldSwords, NoClipPutsALegThroughTheKimono)
             const PosedCloth skirt(skirtCloth, pose.joints);
             for (const std::string side : {"L", "R"}) {
                 const float deepest = skirt.DeepestInto(LegBalls(pose.joints, side));
-                float& most = cutting[{pose.clip, side}];
-                most = std::max(most, deepest);
-                if (deepest > KimonoStillCuttingAt(pose.clip, side))
+                cutting.Reached(pose.clip, side, deepest);
+                if (deepest > cutting.Allowed(pose.clip, side))
                     through.Record(pose.where + " " + side + " leg, in", deepest, pose.time);
             }
         });
@@ -929,10 +936,7 @@ TEST_F(HeldSwords, NoClipPutsALegThroughTheKimono)
     EXPECT_GT(standing, 100);
     EXPECT_GT(crouched, 100);
     through.Report("through the kimono");
-    for (const KimonoStillCutting& place : KimonoStillCuttingLegs) {
-        EXPECT_GT((cutting[{place.clip, place.side}]), LegGraze)
-            << place.clip << "'s " << place.side << " leg is clear of the kimono now: take it off the list";
-    }
+    cutting.ExpectNoneClear("the leg is clear of the kimono");
 }
 
 // Her hair against her arms, with the hair's springs at rest: what hangs from her head and chest (a braid, tresses
@@ -1177,14 +1181,8 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 // there, over both dresses and either arm: the battle's large moves (the cut, the entry, the specials and the victory
 // raise the sword arm through the hair beside her head and behind her shoulder; the recoil and the fall throw her
 // back against twin tails and waves), and what hangs by her arms in calmer clips. With the springs at rest; in the game
-// they know only her head, chest and thighs. A place comes off the list once its hair is mended: the test fails where
-// a listed place crosses no more, as where one crosses further or a new one crosses at all.
-struct HairStillCrossing {
-    const char* hair;
-    const char* clip;
-    int most;
-};
-constexpr HairStillCrossing HairStillCrossingArms[] = {
+// they know only her head, chest and thighs.
+constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0002", "idle", 4},
     {"HAIR_0003", "idle", 3},
     {"HAIR_0003", "walk", 11},
@@ -1211,19 +1209,11 @@ constexpr HairStillCrossing HairStillCrossingArms[] = {
     {"HAIR_0008", "rest", 13},
 };
 
-int HairStillCrossingAt(const std::string& hair, const std::string& clip)
-{
-    const auto* listed = std::ranges::find_if(HairStillCrossingArms, [&](const HairStillCrossing& place) {
-        return place.hair == hair && place.clip == clip;
-    });
-    return listed == std::end(HairStillCrossingArms) ? 0 : listed->most;
-}
-
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
 {
     // The most of the hair's triangles that an arm crosses at one place, and when; and over each listed place.
     std::map<std::string, std::pair<int, float>> crossings;
-    std::map<std::pair<std::string, std::string>, int> mostAtListed;
+    StillListedPlaces listed(HairStillCrossingArms, 0);
     int posesChecked = 0;
     for (const char* dressNumber : {"0001", "0002"}) {
         ForEachWardenDressed(dressNumber, [&](const OstrelAvatarUnitParam& warden, const Model& dress,
@@ -1248,15 +1238,12 @@ TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
             ForEachArmedPose(warden, "j_hip", HairFrameStep, [&](const ArmedPose& pose) {
                 ++posesChecked;
                 const std::vector<Triangle3> posedHair = hair.PosedBy(pose.joints);
-                const int allowed = HairStillCrossingAt(warden.hairModelId, pose.clip);
+                const int allowed = listed.Allowed(warden.hairModelId, pose.clip);
                 for (const auto& [side, arm] : arms) {
                     const TriangleGrid grid(arm.PosedBy(pose.joints, ArmBones(pose.joints, side), HairGraze));
                     const int crossing = static_cast<int>(std::ranges::count_if(
                         posedHair, [&](const Triangle3& triangle) { return grid.AnyCrosses(triangle); }));
-                    if (allowed > 0) {
-                        int& most = mostAtListed[{warden.hairModelId, pose.clip}];
-                        most = std::max(most, crossing);
-                    }
+                    listed.Reached(warden.hairModelId, pose.clip, crossing);
                     if (crossing <= allowed)
                         continue;
                     auto& [most, when] = crossings[fmt::format("{} {} arm in {}", pose.where, side, name)];
@@ -1270,10 +1257,7 @@ TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
     for (const auto& [where, most] : crossings)
         ADD_FAILURE() << where << ": " << most.first << " of her hair's triangles through it at "
                       << fmt::format("{:.2f}", most.second) << " s";
-    for (const HairStillCrossing& place : HairStillCrossingArms) {
-        EXPECT_GT((mostAtListed[{place.hair, place.clip}]), 0)
-            << place.hair << " in " << place.clip << " crosses no arm now: take it off the list";
-    }
+    listed.ExpectNoneClear("the hair crosses no arm");
 }
 
 } // namespace

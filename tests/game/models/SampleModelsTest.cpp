@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NearestPoints.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -281,35 +282,6 @@ TEST_F(SampleModels, AnOpenSmilesTeethAndTongueLieApartWithinHerMouthAndBeforeIt
         }
     }
     EXPECT_EQ(faces, 1);
-}
-
-// The point of a segment nearest a point.
-Vector3 NearestOnSegment(Vector3 point, Vector3 a, Vector3 b)
-{
-    const Vector3 along = b - a;
-    const float length = glm::dot(along, along);
-    return length > 0 ? a + along * glm::clamp(glm::dot(point - a, along) / length, 0.0f, 1.0f) : a;
-}
-
-// The point of a triangle nearest a point: within it, straight above or below, or on the nearest of its edges.
-Vector3 NearestOnTriangle(Vector3 point, Vector3 a, Vector3 b, Vector3 c)
-{
-    const Vector3 normal = glm::cross(b - a, c - a);
-    const float area = glm::dot(normal, normal);
-    if (area > 0) {
-        const Vector3 onPlane = point - normal * (glm::dot(point - a, normal) / area);
-        const bool inside = glm::dot(glm::cross(b - a, onPlane - a), normal) >= 0 &&
-                            glm::dot(glm::cross(c - b, onPlane - b), normal) >= 0 &&
-                            glm::dot(glm::cross(a - c, onPlane - c), normal) >= 0;
-        if (inside)
-            return onPlane;
-    }
-    Vector3 nearest = NearestOnSegment(point, a, b);
-    for (const Vector3 other : {NearestOnSegment(point, b, c), NearestOnSegment(point, c, a)}) {
-        if (glm::distance(point, other) < glm::distance(point, nearest))
-            nearest = other;
-    }
-    return nearest;
 }
 
 // The strokes drawn on a warden's hair: the locks' and tresses' lines, the braid's lines, the shine and its ring, the
