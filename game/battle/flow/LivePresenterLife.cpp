@@ -226,7 +226,8 @@ void LivePresenter::TakeCommonResource(const BattleLoadElem& elem)
         Log::Error("BattleCommonResource is Null");
         return;
     }
-    resource->Setup();
+    if (ctrl->registry)
+        resource->Setup(*ctrl->registry);
     Log::Warning("{}", elem.assetName);
     ctrl->btlcmnres = resource;
 }

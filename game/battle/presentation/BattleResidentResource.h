@@ -9,6 +9,7 @@ class OstrelAvatarParam;
 namespace VQX::Battle {
 
 class BattleData;
+class BattleResourceLoader;
 
 // The kinds of asset that a battle loads.
 enum class BattleLoadKind {
@@ -46,8 +47,9 @@ public:
         void ListFields(Fields& fields);
     };
 
-    // Registers the extra assets whose condition the battle meets; it runs after everything else is registered.
-    void RegisterResident(const BattleData& battleData) const;
+    // Registers in the battle's registry the extra assets whose condition the battle meets; it runs after everything
+    // else is registered.
+    void RegisterResident(const BattleData& battleData, BattleResourceLoader& loader) const;
 
     void ListFields(Fields& fields);
 

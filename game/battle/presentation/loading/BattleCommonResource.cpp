@@ -42,30 +42,26 @@ BattleCommonResource::~BattleCommonResource()
     Destroy(cmdCamParam);
 }
 
-// Images go in whether or not a battle runs; the rest only in a running battle, the registry's owner.
-void BattleCommonResource::Setup()
+void BattleCommonResource::Setup(BattleResourceLoader& loader)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (!loader)
-        return;
-    RegisterAllByName(*loader, sequences);
+    RegisterAllByName(loader, sequences);
     for (const auto& image : resourceImages)
         if (image)
-            loader->RegisterResourceImagePrefab(image->Name(), image);
-    RegisterAllByName(*loader, animCtrls);
-    RegisterAllByName(*loader, animParams);
-    RegisterAllByName(*loader, effects);
+            loader.RegisterResourceImagePrefab(image->Name(), image);
+    RegisterAllByName(loader, animCtrls);
+    RegisterAllByName(loader, animParams);
+    RegisterAllByName(loader, effects);
     if (seqParam)
         for (const auto& hit : seqParam->hits)
             if (hit.eff_prefab)
-                loader->RegisterPrefab(hit.eff_prefab->Name(), hit.eff_prefab);
+                loader.RegisterPrefab(hit.eff_prefab->Name(), hit.eff_prefab);
     if (skillParam)
         for (const auto& sed : skillParam->seds)
             for (const auto* effect : {&sed.res_eff0, &sed.res_eff1})
                 if (*effect)
-                    loader->RegisterPrefab((*effect)->Name(), *effect);
-    RegisterAllByName(*loader, prefabs);
-    RegisterAllByName(*loader, materials);
+                    loader.RegisterPrefab((*effect)->Name(), *effect);
+    RegisterAllByName(loader, prefabs);
+    RegisterAllByName(loader, materials);
 }
 
 void BattleCommonResource::ListFields(Fields& fields)

@@ -24,6 +24,7 @@ struct ResourceTextBankAsset;
 
 namespace VQX::Battle {
 
+class BattleResourceLoader;
 class BattleSeqAsset;
 class BattleSkillParam;
 
@@ -33,8 +34,8 @@ class BattleCommonResource : public Resource {
 public:
     ~BattleCommonResource() override;
 
-    // Files the assets in the registry by their names.
-    void Setup();
+    // Files the assets in the battle's registry by their names.
+    void Setup(BattleResourceLoader& loader);
 
     void ListFields(Fields& fields);
 

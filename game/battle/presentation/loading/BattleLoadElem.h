@@ -19,6 +19,8 @@ class Operation;
 
 namespace VQX::Battle {
 
+class BattleResourceLoader;
+
 // One asset that the battle needs, entered once in the registry with the waves that need it.
 class BattleLoadElem {
 public:
@@ -30,9 +32,10 @@ public:
     bool IsScene() const { return kind == Kind::SceneFromBundle || kind == Kind::SceneFromBuiltIn; }
     bool IsSound() const { return kind == Kind::Sound; }
 
-    // Begins the load, from the bundle's prefetched operation when one is given.
-    void LoadAsset(std::shared_ptr<AssetBundles::AssetBundleLoadOperation> inOpBundle);
-    Task UnloadAssetCoroutine();
+    // Begins the load, from the bundle's prefetched operation when one is given, else from the registry's prefetch.
+    void LoadAsset(BattleResourceLoader& loader, std::shared_ptr<AssetBundles::AssetBundleLoadOperation> inOpBundle);
+    // Takes what it loaded out of the registry, and unloads a scene.
+    Task UnloadAssetCoroutine(BattleResourceLoader* loader);
 
     Kind kind = Kind::Invalid;
     std::string code;

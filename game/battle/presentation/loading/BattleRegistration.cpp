@@ -370,20 +370,17 @@ void BattleResourceLoader::RegisterFromBattleData(const BattleData& battleData)
         RegisterSceneFromBuiltIn(scene, OnDemand, true);
     RegisterSceneBG(battleData.BackGround(), EveryWave);
     if (const auto& resident = battleData.ResidentResource())
-        resident->RegisterResident(battleData);
+        resident->RegisterResident(battleData, *this);
 }
 
-void BattleResidentResource::RegisterResident(const BattleData& battleData) const
+void BattleResidentResource::RegisterResident(const BattleData& battleData, BattleResourceLoader& loader) const
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
-    if (!loader)
-        return;
     for (const EXTRADATA& extra : extraDataList) {
         const bool holds = extra.cond == EXTRADATA::ECond::BG ? extra.condPrm == battleData.BackGround()
-                                                              : IsModelRegistered(*loader, extra.condPrm);
+                                                              : IsModelRegistered(loader, extra.condPrm);
         if (holds && !extra.bundleName.empty() && extra.assetKind == BattleLoadKind::Prefab && !extra.assetName.empty())
-            loader->RegisterImpl(BattleLoadKind::Prefab, extra.assetName, extra.bundleName, extra.assetName,
-                                 AssetType::Of<Template>(), {}, EveryWave, false);
+            loader.RegisterImpl(BattleLoadKind::Prefab, extra.assetName, extra.bundleName, extra.assetName,
+                                AssetType::Of<Template>(), {}, EveryWave, false);
     }
 }
 

@@ -345,7 +345,7 @@ void BattleResourceLoader::BeginLoad(BattleLoadElem& element)
     BundleLoad bundle;
     if (const BundleLoad* held = prefetchAssetBundles.Find(element.assetBundleName))
         bundle = *held;
-    element.LoadAsset(bundle);
+    element.LoadAsset(*this, bundle);
 }
 
 // Several callers may wait on one element's load: the first to wake files what it gave, and each runs its own
@@ -421,20 +421,20 @@ Task BattleResourceLoader::UnloadResourceCoroutine(int remainWaveBits)
     const std::vector<ElementPtr> elements = requestList;
     for (const ElementPtr& element : elements)
         if (IsWaveUnloaded(*element, remainWaveBits))
-            co_await element->UnloadAssetCoroutine();
+            co_await element->UnloadAssetCoroutine(this);
 }
 
 Task BattleResourceLoader::UnloadResourceCoroutineSingle(std::string code, BattleLoadKind kind)
 {
     if (const ElementPtr element = Find(code, kind))
-        co_await element->UnloadAssetCoroutine();
+        co_await element->UnloadAssetCoroutine(this);
 }
 
 // One element
 
-void BattleLoadElem::LoadAsset(std::shared_ptr<AssetBundles::AssetBundleLoadOperation> inOpBundle)
+void BattleLoadElem::LoadAsset(BattleResourceLoader& loader,
+                               std::shared_ptr<AssetBundles::AssetBundleLoadOperation> inOpBundle)
 {
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
     switch (kind) {
     case Kind::AssetBundle:
         return;
@@ -447,7 +447,7 @@ void BattleLoadElem::LoadAsset(std::shared_ptr<AssetBundles::AssetBundleLoadOper
             return;
         if (!inOpBundle) {
             Log::Warning("BattleLoadElem.LoadAsset: load bundle. bundle={0}, scene={1}", assetBundleName, assetName);
-            inOpBundle = loader ? loader->PrefetchAssetBundleByName(assetBundleName, kind) : nullptr;
+            inOpBundle = loader.PrefetchAssetBundleByName(assetBundleName, kind);
         }
         opLoadDefault = inOpBundle ? AssetBundleManager::LoadLevelAsync(inOpBundle, assetName, true)
                                    : AssetBundleManager::LoadLevelAsync(assetBundleName, assetName, true, false);
@@ -457,7 +457,7 @@ void BattleLoadElem::LoadAsset(std::shared_ptr<AssetBundles::AssetBundleLoadOper
             return;
         if (!inOpBundle) {
             Log::Error("BattleLoadElem.LoadAsset: load bundle. bundle={0}, asset={1}", assetBundleName, assetName);
-            inOpBundle = loader ? loader->PrefetchAssetBundleByName(assetBundleName, kind) : nullptr;
+            inOpBundle = loader.PrefetchAssetBundleByName(assetBundleName, kind);
         }
         opLoadDefault = AssetBundleManager::LoadAssetAsync(inOpBundle, assetName, assetType, assetExtension);
         if (!opLoadDefault) {
@@ -471,11 +471,10 @@ void BattleLoadElem::LoadAsset(std::shared_ptr<AssetBundles::AssetBundleLoadOper
     result = Result::Loading;
 }
 
-Task BattleLoadElem::UnloadAssetCoroutine()
+Task BattleLoadElem::UnloadAssetCoroutine(BattleResourceLoader* loader)
 {
     if (!opLoadDefault && !opLoadBuiltInScene)
         co_return;
-    BattleResourceLoader* loader = BattleResourceLoader::Instance();
     if (IsScene()) {
         if (const auto unload = SceneLoader::UnloadAsync(assetName))
             co_await unload;

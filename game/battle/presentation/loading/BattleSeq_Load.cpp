@@ -5,6 +5,7 @@
 #include "game/avatar/OstrelAvatarParam.h"
 #include "game/battle/handover/BtlPartyCharaDesc.h"
 #include "game/battle/presentation/BattleNames.h"
+#include "game/battle/presentation/ShowLinks.h"
 #include "game/battle/presentation/loading/BattleResourceLoader.h"
 #include "game/battle/presentation/sequence/BattleFCMDWork.h"
 #include "game/battle/units/BattleOrder.h"
@@ -43,7 +44,7 @@ std::string CutCodeOf(const std::string& cardPicture)
 // The picture is there when the registry finds it, or one of the resident icons it falls back to.
 bool IsPictureFound(const std::string& code)
 {
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    const BattleResourceLoader* loader = ShowLinks::Registry();
     return loader && loader->GetResourceImagePrefab(code);
 }
 
@@ -87,7 +88,7 @@ BattleSeq_Base::EUpdateResult BattleSeq_Load::LoadMotion(const Ref<BattleUnit>& 
         WarnNoResource(bundle, asset);
         return EUpdateResult::Ok;
     }
-    const BattleResourceLoader* loader = BattleResourceLoader::Instance();
+    const BattleResourceLoader* loader = ShowLinks::Registry();
     if (loader && loader->GetPrefab<OstrelAnimatorOverrideController>(asset)) {
         unit->SetupAnimCtrl(asset, true);
         return EUpdateResult::Ok;
@@ -147,13 +148,13 @@ Task BattleSeq_Load::LoadTask(Ref<BattleUnit> unit, Names names, bool isMotion)
     for (const std::string& name : names) {
         if (name.empty())
             continue;
-        if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        if (BattleResourceLoader* loader = ShowLinks::Registry())
             co_await loader->LoadResourceCoroutineSingle(name, kind, {});
         if (!isMotion || !unit)
             continue;
         if (auto store = unit->SetupAnimCtrl(name, true); store && unit->FCMDWork())
             unit->FCMDWork()->loadedAnimStore.push_back(std::move(store));
-        if (BattleResourceLoader* loader = BattleResourceLoader::Instance())
+        if (BattleResourceLoader* loader = ShowLinks::Registry())
             co_await loader->UnloadResourceCoroutineSingle(name, BattleLoadKind::Motion);
     }
 }
