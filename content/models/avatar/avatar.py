@@ -280,9 +280,11 @@ def side_ponytail(mat, tie, joints):
 # half her head, and fans out from the tie down to her chest: thinner and closer in, they hung beside her as narrow
 # bands; broadened at once under the tie, the tails swelled there like balloons. Below the shoulder they hang out
 # beside her sleeves, as on her card, down to her hip: 3.5 cm further in and 6 cm shorter, their lower halves lay
-# behind her sleeves from the front.
-TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.03, -0.03), (0.095, 0.045, -0.14), (0.13, 0.055, -0.3),
-                  (0.15, 0.062, -0.46), (0.145, 0.065, -0.64)]
+# behind her sleeves from the front. They hang 6 cm behind her shoulders' backs, falling a little back towards her
+# hip: over the shoulder, the sword arm raised beside her head went through the right tail's top, her left arm raised
+# before her through the left one's, and either arm swung back through the tail behind it.
+TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.03, -0.03), (0.095, 0.07, -0.14), (0.13, 0.11, -0.3),
+                  (0.15, 0.125, -0.46), (0.145, 0.13, -0.64)]
 TWIN_TAIL_RADII = [(0.03, 0.028), (0.055, 0.045), (0.075, 0.052), (0.086, 0.058), (0.078, 0.05), (0.01, 0.008)]
 TWIN_TAIL_RINGS = 11
 # Her pictures paint the tails in loose waves: the tail swings out and in down its length, by this much at most.
@@ -439,8 +441,21 @@ def side_tails(mat, tie, joints):
         tail = shapes.join(tail.name, [tail] + twin_tail_locks(f"tail_{s}", centres, radii, s, mat))
         knot = bow(f"tie_{s}", root + Vector(TWIN_TAIL_BOW_AT) * Vector((s, 1, 1)), TWIN_TAIL_BOW, tie,
                    lean=TWIN_TAIL_BOW_LEAN * s, fold=fold)
-        pieces += [shapes.rigid(tail, "j_head")] + [shapes.rigid(piece, "j_head") for piece in knot]
+        tail = shapes.weigh(tail, twin_tail_bones(centres))
+        pieces += [tail] + [shapes.rigid(piece, "j_head") for piece in knot]
     return pieces
+
+
+# Where down a twin tail her head lets it go to her body: below, it lies over her shoulder and back and goes with her
+# chest. Fixed to her head all down, the tails swung into her arms as her head went back in the recoil, the dodge and
+# the fall, and as it turned to watch the raised blade.
+TWIN_TAIL_HEAD_TO = 1.38
+
+
+def twin_tail_bones(centres):
+    """Weighing segments down a twin tail (see TWIN_TAIL_HEAD_TO), on past its end for its locks' points."""
+    parted = at_height(centres, TWIN_TAIL_HEAD_TO)
+    return [("j_head", centres[0], parted), ("j_chest", parted, path_at(centres, 1.2))]
 
 
 # The spiky fringes of her pictures have a lock standing up from the crown and curling over to her right: (x, depth,

@@ -25,8 +25,9 @@ def crouch(depth):
 
 
 def sword_back():
-    """The blade held low behind her right hip, ready to be drawn across."""
-    return {"j_arm_R": (30, 30, -20), "j_forearm_R": (-30, 0, 0), "j_hand_R": (-40, 0, 30),
+    """The blade held low behind her right hip, ready to be drawn across: the upper arm swung back by half as much
+    as it is swung out, where by as much it went through the twin tails that hang behind her shoulder."""
+    return {"j_arm_R": (15, 30, -20), "j_forearm_R": (-30, 0, 0), "j_hand_R": (-40, 0, 30),
             "j_arm_L": (-30, 20, 20), "j_spine": (0, 0, 20), "j_chest": (0, 0, 12), "j_head": (0, 0, -24)}
 
 

@@ -1179,30 +1179,22 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 
 // Where her hair still goes through an arm (her hair's id and a clip), and the most of its triangles that it may
 // there, over both dresses and either arm: the battle's large moves (the cut, the entry, the specials and the victory
-// raise the sword arm through the hair beside her head and behind her shoulder; the recoil and the fall throw her
-// back against twin tails and waves), and what hangs by her arms in calmer clips. With the springs at rest; in the game
-// they know only her head, chest and thighs.
+// raise the sword arm through the braid and the waves that hang before her shoulder), and what hangs by her arms in
+// calmer clips. With the springs at rest; in the game they know only her head, chest and thighs.
 constexpr StillListed<int> HairStillCrossingArms[] = {
+    // Her long hair, against her left forearm by her hip in the idle.
     {"HAIR_0002", "idle", 4},
-    {"HAIR_0003", "idle", 3},
-    {"HAIR_0003", "walk", 11},
-    {"HAIR_0003", "damage", 15},
-    {"HAIR_0003", "dodge", 11},
-    {"HAIR_0003", "death", 15},
-    {"HAIR_0003", "attack", 5},
-    {"HAIR_0003", "special_single", 19},
-    {"HAIR_0003", "special_all", 19},
-    {"HAIR_0003", "entry", 19},
-    {"HAIR_0003", "victory", 19},
+    // The waves before her shoulders.
     {"HAIR_0005", "attack", 22},
     {"HAIR_0005", "special_single", 22},
     {"HAIR_0005", "special_all", 26},
     {"HAIR_0005", "entry", 18},
     {"HAIR_0005", "victory", 20},
+    // The braid over her right shoulder.
     {"HAIR_0008", "death", 1},
     {"HAIR_0008", "attack", 18},
     {"HAIR_0008", "special_single", 33},
-    {"HAIR_0008", "special_all", 105},
+    {"HAIR_0008", "special_all", 88},
     {"HAIR_0008", "entry", 22},
     {"HAIR_0008", "victory", 22},
     {"HAIR_0008", "cheer", 2},
