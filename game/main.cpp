@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/canvas/text/Typeface.h"
 #include "engine/device/CommandLine.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Window.h"
@@ -31,8 +32,10 @@ int main(int argc, char** argv)
         if (options.dataFolder.empty())
             Folders::UseUserFolders("vantrell");
 
-        // Reading the resources through takes about as long as opening the window, and needs nothing of it.
+        // Reading the resources through takes about as long as opening the window, and needs nothing of it; nor does
+        // the reading of the system's fonts, which the first screen's texts wait for.
         std::future<CheckedContent> content = std::async(std::launch::async, CheckContent);
+        Typeface::ReadSystemFontsAhead();
         window.emplace("Vantrell");
         Audio::OpenDevice();
         CheckedContent checked = content.get();

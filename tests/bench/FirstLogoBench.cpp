@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/text/Typeface.h"
 #include "engine/graphics/gl/Device.h"
 #include "engine/scene/Application.h"
 #include "game/app/Launch.h"
@@ -76,11 +77,12 @@ bool IsLogoShown()
            !Application::IsPictureCover();
 }
 
-// What the game's own program does before the game starts, but for the window: it reads the content through while it
-// makes the device's context and opens the sound device.
+// What the game's own program does before the game starts, but for the window: it reads the content through and the
+// system's fonts while it makes the device's context and opens the sound device.
 void PrepareAsTheProgramDoes()
 {
     std::future<CheckedContent> content = std::async(std::launch::async, CheckContent);
+    Typeface::ReadSystemFontsAhead();
     Gl::Device::Get();
     Audio::OpenDevice();
     CheckedContent checked = content.get();

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
+#include <mutex>
 
 namespace Engine {
 namespace {
@@ -24,10 +26,34 @@ struct FaceLocation {
     int index = 0;
 };
 
+// The system's font configuration and the list of its fonts. Reading them takes milliseconds, more on a start that
+// finds the font caches cold, and they hold for the whole process: they are read once, on a worker, and kept until
+// the process ends.
+struct SystemFontsReading {
+    std::shared_future<FcConfig*> config;
+
+    ~SystemFontsReading()
+    {
+        if (config.valid())
+            FcConfigDestroy(config.get());
+    }
+};
+
+SystemFontsReading& SystemFontsRead()
+{
+    static SystemFontsReading reading;
+    return reading;
+}
+
+FcConfig* SystemFonts()
+{
+    Typeface::ReadSystemFontsAhead();
+    return SystemFontsRead().config.get();
+}
+
 FaceLocation AskSystemFor(const std::string& description)
 {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    const ScopeExit freeConfig([config] { FcConfigDestroy(config); });
+    FcConfig* config = SystemFonts();
     FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str()));
     const ScopeExit freeWanted([wanted] { FcPatternDestroy(wanted); });
     FcConfigSubstitute(config, wanted, FcMatchPattern);
@@ -110,6 +136,13 @@ GlyphImage Widen(const GlyphImage& source, float radius)
 }
 
 } // namespace
+
+void Typeface::ReadSystemFontsAhead()
+{
+    static std::once_flag started;
+    std::call_once(started,
+                   [] { SystemFontsRead().config = std::async(std::launch::async, FcInitLoadConfigAndFonts).share(); });
+}
 
 Typeface::Typeface(const std::string& family, bool isBold) : library(OpenLibrary(), FT_Done_FreeType)
 {

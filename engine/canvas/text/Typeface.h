@@ -28,6 +28,10 @@ public:
     // Falls back on the nearest Japanese face; with no face at all it logs an error and has no glyphs.
     Typeface(const std::string& family, bool isBold);
 
+    // Starts reading the system's font configuration on a worker, unless it has been started: the first face waits for
+    // it otherwise. A program that asks early has it read while its window opens.
+    static void ReadSystemFontsAhead();
+
     // In ems; nothing for a character that the face lacks.
     std::optional<float> Advance(char32_t character);
 
