@@ -2,6 +2,7 @@
 
 #include "engine/base/PerRun.h"
 #include "engine/canvas/CanvasScaler.h"
+#include "engine/device/Screen.h"
 #include "game/core/define/Display.h"
 #include "game/ui/overlays/MenuDashBoard.h"
 #include "game/ui/overlays/OverlayScene.h"
@@ -31,6 +32,12 @@ PerRun<State> state;
 bool IsShown(ELetterBoxDir dir)
 {
     return state->isActive && state->shown[static_cast<std::size_t>(dir)];
+}
+
+// A window of the screens' own shape leaves the bars no room: they lie beyond its edges and show nothing.
+bool HasRoomForBars()
+{
+    return static_cast<float>(Screen::Width()) * ScreenSize.y != static_cast<float>(Screen::Height()) * ScreenSize.x;
 }
 
 // The screens stay between the bars that are shown, so that nothing that takes a touch lies under one.
@@ -87,6 +94,8 @@ bool IsLetterBoxCanvas(const Canvas& canvas)
 
 unsigned LetterBoxBars()
 {
+    if (!HasRoomForBars())
+        return 0;
     unsigned bars = 0;
     for (std::size_t dir = 0; dir < state->shown.size(); ++dir)
         bars |= IsShown(static_cast<ELetterBoxDir>(dir)) ? 1u << dir : 0u;

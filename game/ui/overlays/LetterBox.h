@@ -20,7 +20,7 @@ namespace VQX::GameManager {
 void SetLetterBoxActive(bool inbActive);
 void SetLetterBoxActiveDir(Menu::ELetterBoxDir inDir, bool inbActive);
 // Whether the canvas is the bars'. They change only as these two set them, which `LetterBoxBars` tells: one bit for
-// each side shown.
+// each side shown, where the window has room for the bars at all.
 bool IsLetterBoxCanvas(const Canvas& canvas);
 unsigned LetterBoxBars();
 

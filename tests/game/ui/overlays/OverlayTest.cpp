@@ -3,6 +3,7 @@
 #include "engine/base/Outcome.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/canvas/Image.h"
+#include "engine/device/Screen.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/particles/ParticleSystem.h"
 #include "engine/scene/Application.h"
@@ -193,6 +194,26 @@ TEST_F(OverlayTest, TheLetterBoxShowsTheBarsOfTheTopAndBottomUntilAScreenAsksFor
     SetLetterBoxActiveDir(Num, true);
     EXPECT_TRUE(shown("Left") && shown("Right_Wide"));
     EXPECT_FALSE(shown("Right") || shown("Left_Wide"));
+}
+
+// A window of the screens' own shape leaves the bars no room, so that a bar shown or hidden under a cover shows nothing
+// new there, as when the bars' overlay comes in under the title's first white; on a window of another shape it does.
+TEST_F(OverlayTest, ABarChangesACoverOnlyOnAWindowWithRoomForTheBars)
+{
+    using enum Menu::ELetterBoxDir;
+    StartTask(FadeStart(0, Color::White()));
+    Sleep(0.1f);
+    SetLetterBoxActiveDir(Left, true);
+    Step();
+    EXPECT_TRUE(Application::IsPictureUnchanged());
+
+    const ScopeExit restore([] { Screen::SetResolution(Screen::DefaultWidth, Screen::DefaultHeight, false); });
+    Screen::SetResolution(960, 720, false);
+    Sleep(0.1f);
+    SetLetterBoxActiveDir(Left, false);
+    Step();
+    EXPECT_FALSE(Application::IsPictureUnchanged());
+    EXPECT_TRUE(Application::IsPictureCover());
 }
 
 TEST_F(OverlayTest, TenTipsTakeTurnsUntilTheOverlayIsClosed)
