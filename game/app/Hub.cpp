@@ -109,7 +109,17 @@ void Hub::OnStart()
 {
     Log::Info("================ Gamemanager Start ================");
     _init();
+    WhitenForTheTitle();
     Start(_startUp());
+}
+
+// The title begins under white, but only once the residents are ready and its root has loaded, two frames on. Whitened
+// from the first frame, the window's first picture is that white rather than a frame of black, and the frames that
+// load beneath it follow at once, where the black was paced as a picture of its own that the white then waited out.
+void Hub::WhitenForTheTitle()
+{
+    if (state->firstRootTag == RootTag::Title)
+        FadeStartEx(0, Color::White());
 }
 
 void Hub::_init()

@@ -33,6 +33,7 @@ protected:
 
 private:
     void _init();
+    static void WhitenForTheTitle();
     Task PrepareResidents();
     Task _startUp();
     void UpdateDataStore();

@@ -5,6 +5,7 @@
 #include "engine/device/Folders.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/particles/ParticleSystem.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
@@ -15,6 +16,8 @@
 #include "game/core/run/Touches.h"
 #include "game/core/save/Config.h"
 #include "game/resources/bundles/AssetBundleManager.h"
+#include "game/ui/overlays/Fade.h"
+#include "game/ui/overlays/FadeCtrl.h"
 #include "game/ui/toolkit/layout/Resolution.h"
 
 namespace VQX::GameManager {
@@ -44,6 +47,21 @@ TEST_F(HubTest, AFirstStartWritesTheConfigurationAndEntersTheTitle)
     SetNeverSleep(ENeverSleep::Battle, true);
     SetNeverSleep(ENeverSleep::Movie, false);
     EXPECT_EQ(Screen::SleepTimeout(), Screen::NeverSleep);
+}
+
+// The title begins under white once the residents are ready; the start whitens its first frame already, so that the
+// window never shows a frame of black before it, and the frames that load under it show nothing new, the bars' overlay
+// coming in among them.
+TEST_F(HubTest, AStartThatLeadsToTheTitleIsWhiteFromItsFirstFrame)
+{
+    StartGame();
+    Step();
+    EXPECT_EQ(Fade()->FadeColor(), Color::White());
+    EXPECT_TRUE(Application::IsPictureCover());
+    for (int frame = 2; frame <= 3; ++frame) {
+        Step();
+        EXPECT_TRUE(Application::IsPictureUnchanged()) << "frame " << frame;
+    }
 }
 
 TEST_F(HubTest, AChosenQualityTakesOverAtTheNextStart)
