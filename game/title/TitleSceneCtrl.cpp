@@ -1,7 +1,10 @@
 #include "game/title/TitleSceneCtrl.h"
 
+#include "engine/assets/AssetKinds.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Outcome.h"
 #include "engine/base/PerRun.h"
+#include "engine/graphics/Texture.h"
 #include "game/core/define/Display.h"
 #include "game/core/run/Cameras.h"
 #include "game/core/run/Hosting.h"
@@ -39,6 +42,22 @@ const STitleSceneInfo& _getSceneInfo(ETitleSceneType type)
 Task Whiten()
 {
     return GameManager::FadeStart(0, Color::White());
+}
+
+// The pictures that a screen's scene names start decoding on workers while the scene loads under the white, so that its
+// first frame only uploads them, where the logos' first frame decoded the publisher's logo on the drawing thread. The
+// caller holds them until the scene has loaded them itself.
+std::vector<Asset<Texture>> DecodePicturesAhead(std::string_view sceneName)
+{
+    std::vector<Asset<Texture>> pictures;
+    for (std::shared_ptr<Resource>& used :
+         SceneLoader::LoadUsed(sceneName, AssetKinds::Picture, AssetType::Of<Texture>())) {
+        if (Asset<Texture> picture = Asset<Resource>(std::move(used)).As<Texture>()) {
+            picture->DecodeAhead();
+            pictures.push_back(std::move(picture));
+        }
+    }
+    return pictures;
 }
 
 } // namespace
@@ -99,6 +118,7 @@ Task TitleSceneCtrl::_procChangeScene()
     }
 
     const STitleSceneInfo info = _getSceneInfo(requestChangeSceneType);
+    const std::vector<Asset<Texture>> decoding = DecodePicturesAhead(info.sceneName);
     co_await LoadChildScene({.assetName = info.sceneName,
                              .addComponentType = info.codeType(),
                              .addComponentObjectName = info.rootObjectName,
