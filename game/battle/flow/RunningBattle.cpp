@@ -26,6 +26,12 @@ const BattleSkillParam* SkillParamOfRunningBattle()
     return ctrl ? ctrl->skillParam() : nullptr;
 }
 
+void PlayRunningBattleVoice(BattleDefine::EVoiceType type)
+{
+    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
+        ctrl->PlayVoice(type, {});
+}
+
 void CancelAutoRetry()
 {
     BattleData& handOver = GameManager::GetBattleData();

@@ -7,6 +7,9 @@ namespace VQX::Battle {
 
 class BattleSkillParam;
 struct RaidLocalData;
+namespace BattleDefine {
+enum class EVoiceType;
+}
 
 // True on its result screen too.
 bool IsBattleRunning();
@@ -14,6 +17,9 @@ bool IsBattleRunning();
 RaidLocalData* RunningRaidLocalData();
 // The rules' effect classes ask for it through `InstallSkillParamSource`.
 const BattleSkillParam* SkillParamOfRunningBattle();
+
+// The battle's voice of that kind, as the battle plays it; nothing outside a battle.
+void PlayRunningBattleVoice(BattleDefine::EVoiceType type);
 
 // The player calls an automatic re-battle off (a tap on the result screen): the next battle is fought in automatic
 // battle, and the HUD's auto button, while it stands, shows so. Outside a battle only the choice changes.

@@ -218,7 +218,8 @@ Task BattleUICtrl::QuestDetailTask(bool isTower)
     });
     const QuestDetailHooks& hooks = InstalledQuestDetailHooks();
     const Outcome<bool> closed;
-    hooks.open({.isTower = isTower,
+    hooks.open({.battle = HudLinks::BattleNode(),
+                .isTower = isTower,
                 .onBattleButton =
                     [self = Ref<BattleUICtrl>(this)] {
                         if (self)

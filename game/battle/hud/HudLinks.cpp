@@ -112,6 +112,11 @@ Ref<GameObject> EffectRoot()
     return battle ? battle->BtlEffRootGO() : nullptr;
 }
 
+Ref<SceneNode> BattleNode()
+{
+    return BattleCtrlNx::Instance();
+}
+
 std::shared_ptr<BattleParty> Party(int team)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();

@@ -6,6 +6,7 @@
 #include "game/battle/presentation/BattleLinks.h"
 #include "game/core/define/EffectType.h"
 #include "game/resources/ResourceImage.h"
+#include "game/ui/scenes/SceneNode.h"
 
 #include <functional>
 #include <memory>
@@ -86,6 +87,8 @@ void UpdateBreakShown();
 
 // The root that the HUD's effects on the stage hang under.
 Ref<GameObject> EffectRoot();
+// The battle's scene node, under which the windows that the menus open over the battle are loaded.
+Ref<SceneNode> BattleNode();
 
 // The party of a team, and the battle's units that pass the test; none outside a battle.
 std::shared_ptr<BattleParty> Party(int team);

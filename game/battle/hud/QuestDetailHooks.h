@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/ui/scenes/SceneNode.h"
 
 #include <functional>
 
@@ -8,6 +9,7 @@
 namespace VQX::Battle {
 
 struct QuestDetailRequest {
+    Ref<SceneNode> battle;                 // the battle's scene node, under which the window is loaded and kept
     bool isTower = false;                  // the selected tower floor's detail, else the quest's
     std::function<void()> onBattleButton;  // the window's battle button, which asks to retire
     std::function<void(bool)> endCallback; // once the window has closed, or could not open

@@ -6,7 +6,6 @@
 #include "engine/base/PerRun.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/canvas/Canvas.h"
-#include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
 #include "game/battle/hud/QuestDetailHooks.h"
@@ -46,9 +45,8 @@ bool Applies()
 }
 
 // The window is loaded once under the battle's scene node and kept, hidden, for the rest of the battle.
-Task LoadWindow()
+Task LoadWindow(Ref<SceneNode> battle)
 {
-    const Ref<Battle::BattleCtrlNx> battle = Battle::BattleCtrlNx::Instance();
     if (!battle)
         co_return;
     const Outcome<ContactResult> failed;
@@ -88,7 +86,7 @@ Task OpenOverBattle(QuestDetailRequest request)
             callback(true);
     });
     if (!held->window)
-        co_await LoadWindow();
+        co_await LoadWindow(request.battle);
     const Ref<MenuQuestDetailWindow> window = held->window;
     if (!window)
         co_return;

@@ -5,7 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/flow/BattleCtrlNx.h"
+#include "game/battle/flow/RunningBattle.h"
+#include "game/battle/units/BattleVoices.h"
 #include "game/data/master/MasterLookups.h"
 #include "game/data/master/tables/League.h"
 #include "game/menus/result/BattleResultQuest.h"
@@ -144,8 +145,7 @@ void RaidEmergencyEffect::SetData(int level, const std::string& name)
 void RaidEmergencyEffect::Open()
 {
     parentMenu->Start(PlayOpen("RaidEmergency_Open", "RaidEmergency_Loop"));
-    if (const Ref<Battle::BattleCtrlNx> battle = Battle::BattleCtrlNx::Instance())
-        battle->PlayVoice(Battle::BattleDefine::EVoiceType::Navi_OpenEmergency, {});
+    Battle::PlayRunningBattleVoice(Battle::BattleDefine::EVoiceType::Navi_OpenEmergency);
 }
 
 void SuddenEmergencyEffect::SetData(const std::string& name)
