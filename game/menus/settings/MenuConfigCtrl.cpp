@@ -6,6 +6,7 @@
 #include "game/core/util/AnimatorWaits.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/resources/sound/SoundManager.h"
+#include "game/ui/menu/Entrance.h"
 #include "game/ui/menu/JumpMenuCtrl.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
 #include "game/ui/menu/MenuStatusBar.h"
@@ -179,13 +180,12 @@ Task MenuConfigCtrl::CleanUp(SceneArgs arguments)
     }
 }
 
+// The screen fades in with its panels out of sight, and they come in once the fade has ended.
 Task MenuConfigCtrl::OpenAnimation()
 {
-    top_Animator->SetTrigger("FOR_TOP_MAIN_IN");
-    btn_Animator->SetTrigger("FOR_TOP_BUTTON_IN");
+    Entrance::HoldTop(top_Animator, btn_Animator);
     co_await MenuTitleAnimation::inAnim(top_GO);
-    co_await WaitForAnimatorPlay(top_Animator, "FOR_TOP_MAIN_IN");
-    co_await WaitForAnimatorPlayEnd(btn_Animator, "FOR_TOP_BUTTON_IN");
+    co_await Entrance::PlayTopInToTheEnd(top_Animator, btn_Animator);
 }
 
 Task MenuConfigCtrl::CloseAnimation()

@@ -47,4 +47,20 @@ testing::AssertionResult ComesIntoSightSteadily(Journey::Driver& driver, std::st
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult ComesInOnceTheFadeHasEnded(Journey::Driver& driver, std::string_view command,
+                                                    std::string_view page)
+{
+    Journey::RunScript(driver, command, "entrance");
+    for (int frame = 0; frame < EntranceFrames; ++frame) {
+        driver.Step();
+        const float strength = PageStrength(page);
+        if (GameManager::IsFadeRunning() && strength > 0)
+            return testing::AssertionFailure()
+                   << page << " was seen at " << strength << " under the fade " << frame << " frames after " << command;
+    }
+    if (PageStrength(page) < 1)
+        return testing::AssertionFailure() << page << " stood at " << PageStrength(page) << " after " << command;
+    return testing::AssertionSuccess();
+}
+
 } // namespace VQX::Testing

@@ -18,4 +18,9 @@ float PageStrength(std::string_view page);
 testing::AssertionResult ComesIntoSightSteadily(Journey::Driver& driver, std::string_view command,
                                                 std::string_view page);
 
+// Plays the command and steps the game as ComesIntoSightSteadily does: the page must not be seen at all while the
+// screen's fade runs, and must stand whole at the end. For a screen that fades in first and brings its page in after.
+testing::AssertionResult ComesInOnceTheFadeHasEnded(Journey::Driver& driver, std::string_view command,
+                                                    std::string_view page);
+
 } // namespace VQX::Testing

@@ -2,6 +2,7 @@
 #include "game/core/save/Config.h"
 #include "game/resources/sound/SoundManager.h"
 #include "tests/support/game/MenuTest.h"
+#include "tests/support/game/PageStrength.h"
 
 namespace VQX::Testing {
 namespace {
@@ -25,6 +26,13 @@ protected:
         ASSERT_EQ(MusicVolume(), 1);
     }
 };
+
+// The screen fades in first, and its panels come in after the fade.
+TEST_F(SettingsTest, ThePanelsComeInOnceTheScreenHasFadedIn)
+{
+    OpenMenu(EMenuType::Home);
+    EXPECT_TRUE(ComesInOnceTheFadeHasEnded(*this, "tap Button_home\ntap Button_Jump_None3", "Canvas_Config"));
+}
 
 TEST_F(SettingsTest, GoingBackAsksBeforeItDiscards)
 {
