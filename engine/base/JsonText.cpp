@@ -5,6 +5,7 @@
 
 #include <boost/json/parser.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine::JsonText {
@@ -34,21 +35,50 @@ std::optional<std::int64_t> Truncate(double number)
     return std::abs(number) < 0x1p63 ? std::optional(static_cast<std::int64_t>(number)) : std::nullopt;
 }
 
-void AppendText(std::string& json, std::string_view text)
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+bool IsWrittenAsItIs(char byte)
+{
+    return static_cast<unsigned char>(byte) >= ' ' && byte != '"' && byte != '\\';
+}
+
+void AppendEscaped(std::string& json, char byte)
 {
     constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view Escapes = "\"\\bfnrt";
+    if (const std::size_t index = Escaped.find(byte); index != std::string_view::npos)
+        json += {'\\', Escapes[index]};
+    else
+        json += fmt::format("\\u{:04x}", static_cast<int>(byte));
+}
 
-    // Malformed UTF-8 in one text would make the whole document unreadable.
-    json += '"';
-    for (const char byte : Strings::ToValidUtf8(text)) {
-        if (static_cast<unsigned char>(byte) >= ' ' && byte != '"' && byte != '\\')
-            json += byte;
-        else if (const std::size_t index = Escaped.find(byte); index != std::string_view::npos)
-            json += {'\\', Escapes[index]};
-        else
-            json += fmt::format("\\u{:04x}", static_cast<int>(byte));
+} // namespace
+
+void AppendText(std::string& json, std::string_view text)
+{
+    // Malformed UTF-8 in one text would make the whole document unreadable. Text of ASCII alone is never malformed,
+    // and most of a reply's texts are ids and numbers written as text, so only the others are repaired.
+    std::string repaired;
+    if (!IsAscii(text)) {
+        repaired = Strings::ToValidUtf8(text);
+        text = repaired;
     }
+    json += '"';
+    // The bytes between two that need escaping go in one append: a reply of master rows is mostly such text.
+    std::size_t written = 0;
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        if (IsWrittenAsItIs(text[position]))
+            continue;
+        json.append(text, written, position - written);
+        AppendEscaped(json, text[position]);
+        written = position + 1;
+    }
+    json.append(text, written);
     json += '"';
 }
 

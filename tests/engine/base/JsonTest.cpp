@@ -215,6 +215,27 @@ TEST(JsonValue, FollowsPathsThatMayBeMissing)
 }
 
 // Small values hold some thirty times their text; the budget stops such a text, and a parse within it reads the same
+// Texts are written in runs between the bytes that need escaping, and only texts beyond ASCII are checked for malformed
+// UTF-8: an escape at either end or beside another, and a malformed byte among valid ones, are each written whole.
+TEST(JsonValue, WritesEscapesAndRepairsMalformedTextAnywhereInIt)
+{
+    const struct {
+        std::string text;
+        std::string_view written;
+    } cases[] = {
+        {"", R"("")"},
+        {"CARD_0001", R"("CARD_0001")"},
+        {"\"quoted\"", R"("\"quoted\"")"},
+        {"a\\\n\tb", R"("a\\\n\tb")"},
+        {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+        {"刀\n剣", "\"刀\\n剣\""},
+        {"ok\xFFok", "\"ok\xEF\xBF\xBDok\""},
+        {"\xE5\x88", "\"\xEF\xBF\xBD\""},
+    };
+    for (const auto& [text, written] : cases)
+        EXPECT_EQ(JsonValue(text).ToString(), written) << text;
+}
+
 // as one without. Text that is no JSON is no spent budget.
 TEST(JsonValue, AParseWithABudgetFailsWhereTheValuesWouldHoldMore)
 {
