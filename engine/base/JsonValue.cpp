@@ -92,7 +92,9 @@ private:
 
 void Write(std::string& text, const JsonValue& value)
 {
-    if (value.IsArray()) {
+    if (const std::string* written = value.Written()) {
+        text += *written;
+    } else if (value.IsArray()) {
         text += '[';
         for (const JsonValue& item : value.Items()) {
             JsonText::BeginItem(text);
@@ -124,6 +126,14 @@ void Write(std::string& text, const JsonValue& value)
 JsonValue::JsonValue(Array items) : value(std::move(items)) {}
 
 JsonValue::JsonValue(Object members) : value(std::move(members)) {}
+
+JsonValue JsonValue::FromWritten(std::shared_ptr<const std::string> json)
+{
+    JsonValue written;
+    if (json)
+        written.value = WrittenJson{std::move(json)};
+    return written;
+}
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text)
 {
@@ -158,6 +168,8 @@ std::size_t JsonValue::HeldBytes() const
     std::size_t bytes = sizeof(JsonValue);
     if (IsText())
         return bytes + std::get<std::string>(value).size();
+    if (const std::string* written = Written())
+        return bytes + written->size();
     for (const JsonValue& item : Items())
         bytes += item.HeldBytes();
     for (const auto& [key, member] : Members())
@@ -200,6 +212,12 @@ double JsonValue::AsDouble(double fallback) const
 std::string JsonValue::AsText(std::string_view fallback) const
 {
     return IsText() ? std::get<std::string>(value) : std::string(fallback);
+}
+
+const std::string* JsonValue::Written() const
+{
+    const WrittenJson* written = std::get_if<WrittenJson>(&value);
+    return written ? written->json.get() : nullptr;
 }
 
 const JsonValue::Array& JsonValue::Items() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     JsonValue(std::string text) : value(std::move(text)) {}
     JsonValue(Array items);
     JsonValue(Object members);
+    // JSON text written before, which `ToString` writes as it stands: a part that many documents share, written once
+    // rather than each time. It reads as nothing, since it was never parsed; it is only for writing.
+    static JsonValue FromWritten(std::shared_ptr<const std::string> json);
 
     static std::optional<JsonValue> Parse(std::string_view text);
     // What a parse of text from outside may hold at once: the parser's own values and the ones that it makes of them.
@@ -52,6 +56,8 @@ public:
     bool IsText() const { return std::holds_alternative<std::string>(value); }
     bool IsArray() const { return std::holds_alternative<Array>(value); }
     bool IsObject() const { return std::holds_alternative<Object>(value); }
+    // The text of a written value; null for a value of another kind.
+    const std::string* Written() const;
 
     bool AsBool(bool fallback = false) const;
     // These two cut off a fraction; a number that does not fit gives the fallback.
@@ -75,7 +81,11 @@ public:
     bool operator==(const JsonValue& other) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value;
+    struct WrittenJson {
+        std::shared_ptr<const std::string> json;
+        bool operator==(const WrittenJson& other) const { return *json == *other.json; }
+    };
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, WrittenJson> value;
 };
 
 } // namespace Engine

@@ -271,16 +271,45 @@ JsonValue ApiErrorReply(const ApiError& error, DateTime now)
     };
 }
 
+constexpr std::string_view StatusKey = "return_status";
+constexpr std::string_view DateKey = "date";
+
+// Whether the handler's members can be written after the root's own as they stand: none of them takes the place of a
+// root's member or of another of them, as each would when set on the root one by one.
+bool FollowsTheRootAsItStands(const JsonValue& members)
+{
+    const JsonValue::Object& written = members.Members();
+    for (auto member = written.begin(); member != written.end(); ++member) {
+        if (member->first == StatusKey || member->first == DateKey ||
+            std::any_of(written.begin(), member, [&](const auto& before) { return before.first == member->first; }))
+            return false;
+    }
+    return true;
+}
+
+// The root's text with the handler's members after its own. They are written where they stand, since a league
+// battle's members, a party with its master rows nested, would take as long again to copy into the root.
+std::string ReplyWithMembers(JsonValue reply, const JsonValue& members)
+{
+    if (!FollowsTheRootAsItStands(members)) {
+        for (const auto& [key, value] : members.Members())
+            reply.Set(key, value);
+        return reply.ToString();
+    }
+    std::string text = reply.ToString();
+    if (members.Members().empty())
+        return text;
+    text.back() = ',';
+    text.append(members.ToString(), 1);
+    return text;
+}
+
 // The handler's members after those that every reply root begins with.
 ReplyText SuccessReply(const CallRoute& route, CallContext& context)
 {
-    JsonValue reply = JsonValue::Object{{"return_status", 0}, {"date", context.now.ToString()}};
-    if (route.handler) {
-        const JsonValue members = route.handler(context);
-        for (const auto& [key, value] : members.Members())
-            reply.Set(key, value);
-        return {.json = reply.ToString()};
-    }
+    JsonValue reply = JsonValue::Object{{std::string(StatusKey), 0}, {std::string(DateKey), context.now.ToString()}};
+    if (route.handler)
+        return {.json = ReplyWithMembers(std::move(reply), route.handler(context))};
     const WrittenMembers members = route.writtenHandler(context);
     std::string text = reply.ToString();
     if (members.IsEmpty())

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -215,6 +216,22 @@ TEST(JsonValue, FollowsPathsThatMayBeMissing)
 }
 
 // Small values hold some thirty times their text; the budget stops such a text, and a parse within it reads the same
+// A part written once goes into every document that holds it as it was written, and reads as nothing.
+TEST(JsonValue, WritesAWrittenPartAsItStands)
+{
+    const auto party = std::make_shared<const std::string>(R"({"cards":[1,2],"name":"刀"})");
+    JsonValue document = JsonValue::Object{{"id", 7}, {"party", JsonValue::FromWritten(party)}};
+    document.Set("after", JsonValue::Array{JsonValue::FromWritten(party)});
+
+    EXPECT_EQ(document.ToString(),
+              R"({"id":7,"party":{"cards":[1,2],"name":"刀"},"after":[{"cards":[1,2],"name":"刀"}]})");
+    EXPECT_TRUE(document["party"]["cards"].IsNull());
+    EXPECT_FALSE(document["party"].IsObject());
+    EXPECT_EQ(*document["party"].Written(), *party);
+    EXPECT_EQ(document["party"], JsonValue::FromWritten(std::make_shared<const std::string>(*party)));
+    EXPECT_TRUE(JsonValue::FromWritten(nullptr).IsNull());
+}
+
 // Texts are written in runs between the bytes that need escaping, and only texts beyond ASCII are checked for malformed
 // UTF-8: an escape at either end or beside another, and a malformed byte among valid ones, are each written whole.
 TEST(JsonValue, WritesEscapesAndRepairsMalformedTextAnywhereInIt)

@@ -136,22 +136,9 @@ std::optional<JsonValue> Owned(const CallContext& context, std::string_view list
     return context.Caller().Possession(list, owned);
 }
 
-std::optional<JsonValue> OwnedBy(const CallContext& context, std::string_view list, std::string_view key,
-                                 std::string_view masterId)
-{
-    for (JsonValue& owned : context.Caller().Possessions(list)) {
-        if (owned[key].AsText() == masterId)
-            return std::move(owned);
-    }
-    return std::nullopt;
-}
-
 // The master row in place of its id; a row that the master data lacks leaves the key out, so it reads as empty.
-void NestRow(const CallContext& context, JsonValue& record, std::string_view key, std::string_view table,
-             std::string_view tableKey)
+void NestRow(JsonValue& record, std::string_view key, std::optional<JsonValue> row)
 {
-    const std::string id = record[key].AsText();
-    std::optional<JsonValue> row = id.empty() ? std::nullopt : context.Master().Row(table, tableKey, id);
     if (row) {
         record.Set(key, std::move(*row));
         return;
@@ -165,78 +152,161 @@ void NestRow(const CallContext& context, JsonValue& record, std::string_view key
     record = std::move(nested);
 }
 
-// A master row with the rows that it names nested too.
-JsonValue DeepRow(const CallContext& context, std::string_view table, std::string_view key, std::string_view id)
+std::optional<JsonValue> RowOfId(const MasterData& master, std::string_view table, std::string_view key,
+                                 const std::string& id)
 {
-    JsonValue row =
-        context.Master().Row(table, key, id).value_or(JsonValue::Object{{std::string(key), std::string(id)}});
-    for (const NestedRow& nested : NestedRows) {
-        if (row.Contains(nested.key))
-            NestRow(context, row, nested.key, nested.table, nested.tableKey);
-    }
-    for (std::size_t number = 1; number <= FormationEffects; ++number) {
-        const std::string effect = fmt::format("{}{:02}", FormationEffectStem, number);
-        if (row.Contains(effect))
-            NestRow(context, row, effect, "MASTER_DATA_FORMATION_EFFECT", FormationEffectStem);
-    }
+    return id.empty() ? std::nullopt : master.Row(table, key, id);
+}
+
+// A master row with the rows that it names nested too.
+JsonValue DeepRow(const MasterData& master, std::string_view table, std::string_view key, std::string_view id)
+{
+    JsonValue row = master.Row(table, key, id).value_or(JsonValue::Object{{std::string(key), std::string(id)}});
+    const auto nest = [&](std::string_view nestedKey, std::string_view nestedTable, std::string_view nestedTableKey) {
+        if (row.Contains(nestedKey))
+            NestRow(row, nestedKey, RowOfId(master, nestedTable, nestedTableKey, row[nestedKey].AsText()));
+    };
+    for (const NestedRow& nested : NestedRows)
+        nest(nested.key, nested.table, nested.tableKey);
+    for (std::size_t number = 1; number <= FormationEffects; ++number)
+        nest(fmt::format("{}{:02}", FormationEffectStem, number), "MASTER_DATA_FORMATION_EFFECT", FormationEffectStem);
     return row;
 }
 
+JsonValue LimitBreaks(const MasterData& master, const std::string& id)
+{
+    JsonValue::Array rows;
+    for (const JsonValue* row : master.RowsWhere("MASTER_DATA_CARD_LIMIT_BREAK", "card_limit_break_master_id", id))
+        rows.push_back(*row);
+    return rows;
+}
+
+// A card's master row with its parameters and limit breaks nested; the character, whom the player's own record
+// stands for, is nested by the caller.
+JsonValue CardRows(const MasterData& master, std::string_view cardId)
+{
+    JsonValue card = DeepRow(master, "MASTER_DATA_CARD", "card_master_id", cardId);
+    card.Set("card_limit_break_master_id", LimitBreaks(master, card["card_limit_break_master_id"].AsText()));
+    return card;
+}
+
+// The reader of the player's party: her own records, which she may change from one call to the next, and the master
+// rows that they name. A party for a reply takes the rows as they were written once, for every reply that nests them
+// (a card's rows and its board's cells are most of a battle's start); one that is read takes them as values.
+class PartyOwner {
+public:
+    enum class Use { Read, Reply };
+
+    PartyOwner(const CallContext& context, Use use) : context(context), isWritten(use == Use::Reply) {}
+
+    const CallContext& context;
+
+    const MasterData& Master() const { return context.Master(); }
+
+    // Her record of a character: her characters are read once for every card of the party.
+    std::optional<JsonValue> Character(std::string_view characterId)
+    {
+        if (!characters)
+            characters = context.Caller().Possessions("character_list");
+        for (const JsonValue& owned : *characters) {
+            if (owned["character_master_id"].AsText() == characterId)
+                return owned;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<JsonValue> Row(std::string_view table, std::string_view key, const std::string& id) const
+    {
+        if (!isWritten)
+            return RowOfId(Master(), table, key, id);
+        const JsonValue* row = id.empty() ? nullptr : Master().FindRow(table, key, id);
+        return row ? std::optional(Master().WrittenRow(*row)) : std::nullopt;
+    }
+
+    JsonValue DeepRow(std::string_view table, std::string_view key, const std::string& id) const
+    {
+        if (!isWritten)
+            return Testing::DeepRow(Master(), table, key, id);
+        return Master().Made(fmt::format("deep row {} {} {}", table, key, id),
+                             [&] { return WrittenOnce(Testing::DeepRow(Master(), table, key, id)); });
+    }
+
+    // Written member by member, so that the character can take her place among them.
+    JsonValue CardRows(const std::string& cardId) const
+    {
+        if (!isWritten)
+            return Testing::CardRows(Master(), cardId);
+        return Master().Made(fmt::format("card rows {}", cardId), [&] {
+            const JsonValue rows = Testing::CardRows(Master(), cardId);
+            JsonValue written = JsonValue::Object{};
+            for (const auto& [key, member] : rows.Members())
+                written.Set(key, WrittenOnce(member));
+            return written;
+        });
+    }
+
+private:
+    bool isWritten;
+    std::optional<std::vector<JsonValue>> characters;
+};
+
+void NestRow(const PartyOwner& owner, JsonValue& record, std::string_view key, std::string_view table,
+             std::string_view tableKey)
+{
+    NestRow(record, key, owner.Row(table, tableKey, record[key].AsText()));
+}
+
 // An owned thing with its master row nested under `masterKey`.
-JsonValue DeepOwned(const CallContext& context, JsonValue owned, std::string_view masterKey, std::string_view table)
+JsonValue DeepOwned(const PartyOwner& owner, JsonValue owned, std::string_view masterKey, std::string_view table)
 {
     const std::string id = owned[masterKey].AsText();
-    owned.Set(masterKey, DeepRow(context, table, masterKey, id));
+    owned.Set(masterKey, owner.DeepRow(table, masterKey, id));
     return owned;
 }
 
 // The player's record of a character, with her costume and accessories.
-JsonValue DeepCharacter(const CallContext& context, const std::string& characterId)
+JsonValue DeepCharacter(PartyOwner& owner, const std::string& characterId)
 {
-    JsonValue character = OwnedBy(context, "character_list", "character_master_id", characterId)
-                              .value_or(JsonValue::Object{{"character_master_id", characterId}});
-    character.Set("character_master_id", context.Master()
-                                             .Row("MASTER_DATA_CHARACTER", "character_master_id", characterId)
+    const CallContext& context = owner.context;
+    JsonValue character =
+        owner.Character(characterId).value_or(JsonValue::Object{{"character_master_id", characterId}});
+    character.Set("character_master_id", owner.Row("MASTER_DATA_CHARACTER", "character_master_id", characterId)
                                              .value_or(JsonValue::Object{{"character_master_id", characterId}}));
     if (auto costume = Owned(context, "costume_list", character["equip_user_costume_id"]))
-        character.Set("equip_user_costume_id",
-                      DeepOwned(context, *costume, "costume_master_id", "MASTER_DATA_COSTUME"));
+        character.Set("equip_user_costume_id", DeepOwned(owner, *costume, "costume_master_id", "MASTER_DATA_COSTUME"));
     for (std::size_t number = 1; number <= 3; ++number) {
         const std::string key = fmt::format("equip_user_accessory_id{:02}", number);
         if (auto accessory = Owned(context, "accessory_list", character[key]))
-            character.Set(key, DeepOwned(context, *accessory, "accessory_master_id", "MASTER_DATA_ACCESSORY"));
+            character.Set(key, DeepOwned(owner, *accessory, "accessory_master_id", "MASTER_DATA_ACCESSORY"));
     }
     return character;
 }
 
-JsonValue LimitBreaks(const CallContext& context, const std::string& id)
-{
-    JsonValue::Array rows;
-    for (const JsonValue& row : context.Master().Rows("MASTER_DATA_CARD_LIMIT_BREAK")) {
-        if (row["card_limit_break_master_id"].AsText() == id)
-            rows.push_back(row);
-    }
-    return rows;
-}
-
-JsonValue DeepBoard(const CallContext& context, const JsonValue& cells)
+JsonValue DeepBoard(const PartyOwner& owner, const JsonValue& cells)
 {
     JsonValue::Array deep;
     for (JsonValue cell : cells.Items()) {
-        NestRow(context, cell, "card_board_parameter_master_id", "MASTER_DATA_CARD_BOARD_PARAMETER",
+        NestRow(owner, cell, "card_board_parameter_master_id", "MASTER_DATA_CARD_BOARD_PARAMETER",
                 "card_board_parameter_master_id");
         deep.push_back(std::move(cell));
     }
     return deep;
 }
 
-JsonValue DeepCard(const CallContext& context, JsonValue card)
+// The character is the one that the card's master row names, which its written form cannot be read for.
+std::string CharacterOfCard(const MasterData& master, const std::string& cardId)
 {
-    JsonValue master = DeepRow(context, "MASTER_DATA_CARD", "card_master_id", card["card_master_id"].AsText());
-    master.Set("card_limit_break_master_id", LimitBreaks(context, master["card_limit_break_master_id"].AsText()));
-    master.Set("character_master_id", DeepCharacter(context, master["character_master_id"].AsText()));
+    const JsonValue* row = master.FindRow("MASTER_DATA_CARD", "card_master_id", cardId);
+    return row ? (*row)["character_master_id"].AsText() : std::string();
+}
+
+JsonValue DeepCard(PartyOwner& owner, JsonValue card)
+{
+    const std::string cardId = card["card_master_id"].AsText();
+    JsonValue master = owner.CardRows(cardId);
+    master.Set("character_master_id", DeepCharacter(owner, CharacterOfCard(owner.Master(), cardId)));
     card.Set("card_master_id", std::move(master));
-    card.Set("board_list", DeepBoard(context, card["board_list"]));
+    card.Set("board_list", DeepBoard(owner, card["board_list"]));
     return card;
 }
 
@@ -245,29 +315,30 @@ const JsonValue& SlotId(const JsonValue& preset, std::string_view key, std::size
     return preset[key][slot];
 }
 
-void SeatUnit(const CallContext& context, const JsonValue& preset, std::size_t slot, JsonValue& party)
+void SeatUnit(PartyOwner& owner, const JsonValue& preset, std::size_t slot, JsonValue& party)
 {
+    const CallContext& context = owner.context;
     const std::size_t number = slot + 1;
     party.Set(fmt::format("is_leader{:02}", number), preset["is_leaders"][slot].AsInt());
     party.Set(fmt::format("place{:02}", number), preset["places"][slot].AsInt());
     if (auto card = Owned(context, "card_list", SlotId(preset, "user_card_ids", slot)))
-        party.Set(fmt::format("user_card_id{:02}", number), DeepCard(context, *card));
+        party.Set(fmt::format("user_card_id{:02}", number), DeepCard(owner, *card));
     if (auto sword = Owned(context, "weapon_list", SlotId(preset, "user_weapon_ids", slot)))
         party.Set(fmt::format("user_weapon_id{:02}", number),
-                  DeepOwned(context, *sword, "weapon_master_id", "MASTER_DATA_WEAPON"));
+                  DeepOwned(owner, *sword, "weapon_master_id", "MASTER_DATA_WEAPON"));
     if (auto amulet = Owned(context, "user_amulet_list", SlotId(preset, "user_amulet_ids", slot)))
         party.Set(fmt::format("user_amulet_id{:02}", number),
-                  DeepOwned(context, *amulet, "amulet_master_id", "MASTER_DATA_AMULET"));
+                  DeepOwned(owner, *amulet, "amulet_master_id", "MASTER_DATA_AMULET"));
     if (auto append = Owned(context, "card_list", SlotId(preset, "append01_user_card_ids", slot)))
-        party.Set(fmt::format("append01_user_card_id{:02}", number), DeepCard(context, *append));
+        party.Set(fmt::format("append01_user_card_id{:02}", number), DeepCard(owner, *append));
 }
 
-void SeatSupports(const CallContext& context, const JsonValue& preset, JsonValue& party)
+void SeatSupports(const PartyOwner& owner, const JsonValue& preset, JsonValue& party)
 {
     for (std::size_t slot = 0; slot < SupportSlots; ++slot) {
-        if (auto support = Owned(context, "support_chara_list", SlotId(preset, "user_support_chara_ids", slot)))
+        if (auto support = Owned(owner.context, "support_chara_list", SlotId(preset, "user_support_chara_ids", slot)))
             party.Set(fmt::format("user_support_chara_id{:02}", slot + 1),
-                      DeepOwned(context, *support, "support_chara_master_id", "MASTER_DATA_SUPPORT_CHARA"));
+                      DeepOwned(owner, *support, "support_chara_master_id", "MASTER_DATA_SUPPORT_CHARA"));
     }
 }
 
@@ -302,25 +373,35 @@ JsonValue SortieParty(CallContext& context)
     return KeptParty(player);
 }
 
-JsonValue BattleParty(const CallContext& context, const JsonValue& preset)
+namespace {
+
+JsonValue PartyOf(const CallContext& context, const JsonValue& preset, PartyOwner::Use use)
 {
     const JsonValue mixed = context.Caller().Part("user_mixed_data").value_or(JsonValue::Object{});
     JsonValue party = JsonValue::Object{{"user_organization_preset_id", preset["userOrganizationPresetId"].AsInt()},
                                         {"user_id", context.Caller().Id()},
                                         {"user_name", mixed["user_name"].AsText()},
                                         {"is_selected", 1}};
+    PartyOwner owner(context, use);
     for (std::size_t slot = 0; slot < UnitSlots; ++slot)
-        SeatUnit(context, preset, slot, party);
-    SeatSupports(context, preset, party);
+        SeatUnit(owner, preset, slot, party);
+    SeatSupports(owner, preset, party);
     if (auto formation = Owned(context, "formation_list", preset["user_formation_id"]))
-        party.Set("user_formation_id", DeepOwned(context, *formation, "formation_master_id", "MASTER_DATA_FORMATION"));
+        party.Set("user_formation_id", DeepOwned(owner, *formation, "formation_master_id", "MASTER_DATA_FORMATION"));
     return party;
+}
+
+} // namespace
+
+JsonValue BattleParty(const CallContext& context, const JsonValue& preset)
+{
+    return PartyOf(context, preset, PartyOwner::Use::Reply);
 }
 
 OwnRankedParty RankedPartyOfPlayer(const CallContext& context)
 {
     const JsonValue preset = KeptParty(context.Caller());
-    OwnRankedParty ranked{.power = context.Master().PartyPowerOf(BattleParty(context, preset))};
+    OwnRankedParty ranked{.power = context.Master().PartyPowerOf(PartyOf(context, preset, PartyOwner::Use::Read))};
     if (const std::optional<JsonValue> leader = LeaderCard(context, preset)) {
         ranked.leaderCard = (*leader)["card_master_id"].AsText();
         ranked.leaderLevel = (*leader)["board_level"].AsInt();

@@ -50,11 +50,64 @@ std::string IdText(const JsonValue& value)
 
 std::optional<JsonValue> MasterData::Row(std::string_view table, std::string_view key, std::string_view id) const
 {
-    for (const JsonValue& row : Rows(table)) {
-        if (IdText(row[key]) == id)
-            return row;
+    const JsonValue* row = FindRow(table, key, id);
+    return row ? std::optional(*row) : std::nullopt;
+}
+
+const JsonValue* MasterData::FindRow(std::string_view table, std::string_view key, std::string_view id) const
+{
+    const std::vector<const JsonValue*>& rows = RowsWhere(table, key, id);
+    return rows.empty() ? nullptr : rows.front();
+}
+
+const std::vector<const JsonValue*>& MasterData::RowsWhere(std::string_view table, std::string_view key,
+                                                           std::string_view id) const
+{
+    static const std::vector<const JsonValue*> none;
+    const RowIndex& index = IndexOf(table, key);
+    const auto found = index.find(std::string(id));
+    return found != index.end() ? found->second : none;
+}
+
+// An index, once made, is never changed, so it is read without the lock.
+const MasterData::RowIndex& MasterData::IndexOf(std::string_view table, std::string_view key) const
+{
+    const std::pair<std::string, std::string> name{table, key};
+    {
+        const std::shared_lock lock(indexesLock);
+        if (const auto found = indexes.find(name); found != indexes.end())
+            return found->second;
     }
-    return std::nullopt;
+    RowIndex index;
+    for (const JsonValue& row : Rows(table))
+        index[IdText(row[key])].push_back(&row);
+    const std::unique_lock lock(indexesLock);
+    return indexes.try_emplace(name, std::move(index)).first->second;
+}
+
+const JsonValue& MasterData::Made(std::string_view name, const std::function<JsonValue()>& make) const
+{
+    {
+        const std::shared_lock lock(madeLock);
+        if (const auto found = made.find(name); found != made.end())
+            return found->second;
+    }
+    // Made outside the lock, so that others' need not wait; two threads that make one at once make the same.
+    JsonValue value = make();
+    const std::unique_lock lock(madeLock);
+    return made.try_emplace(std::string(name), std::move(value)).first->second;
+}
+
+const JsonValue& MasterData::WrittenRow(const JsonValue& row) const
+{
+    {
+        const std::shared_lock lock(madeLock);
+        if (const auto found = writtenRows.find(&row); found != writtenRows.end())
+            return found->second;
+    }
+    JsonValue written = WrittenOnce(row);
+    const std::unique_lock lock(madeLock);
+    return writtenRows.try_emplace(&row, std::move(written)).first->second;
 }
 
 int MasterData::IntProperty(std::string_view name, int fallback) const

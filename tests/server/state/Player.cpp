@@ -106,7 +106,7 @@ StoredRecord::OwnedText OwnedTextOf(const JsonValue& record)
 JsonValue ParseStored(const std::string& text)
 {
     if (std::optional<JsonValue> value = JsonValue::Parse(text))
-        return *value;
+        return std::move(*value);
     throw DatabaseError("A stored record is not JSON");
 }
 
