@@ -207,7 +207,8 @@ JsonValue Opponent(const CallContext& context, const Rivals::Rival& rival, int o
         {"pve_event_master_id", league.EventId()},
         {"battle_result_status", result},
         {"created", created},
-        {"opponent_battle_data", JsonValue::Object{{"user_battle_data", Rivals::Party(context.Master(), rival)}}},
+        {"opponent_battle_data",
+         JsonValue::Object{{"user_battle_data", Rivals::WrittenParty(context.Master(), rival)}}},
         {"opponent_user_data",
          JsonValue::Object{{"user_mixed_data", Rivals::MixedData(context.Master(), rival)},
                            {"user_pvp_data", JsonValue::Object{{"user_id", rival.userId},
@@ -459,7 +460,7 @@ JsonValue StartBattle(CallContext& context)
                           {"pve_rank_id", GradeOf(context.Master(), TermPoints(state, league.TermId()))}};
     JsonValue match;
     match.Set("user_battle_data", ObjectOf("user_battle_data", BattleParty(context, party)));
-    match.Set("opponent_battle_data", ObjectOf("user_battle_data", Rivals::Party(context.Master(), *rival)));
+    match.Set("opponent_battle_data", ObjectOf("user_battle_data", Rivals::WrittenParty(context.Master(), *rival)));
     match.Set("pve_series_list", JsonValue::Array{series});
     match.Set("common_bonus_ovra_list", JsonValue::Array{});
     match.Set("battle_stage_master_id", BattleStage);

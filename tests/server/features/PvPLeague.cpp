@@ -273,7 +273,7 @@ void SetOpponents(const CallContext& context, const Standing& standing, JsonValu
                                                           {"pvp_league_id", GradeOf(context.Master(), table, entry)},
                                                           {"pvp_point", entry.points}}}});
         reply.Set(fmt::format("opponent_battle_gz_json_data{}", slot),
-                  ObjectOf("user_battle_data", Rivals::Party(context.Master(), *rival)));
+                  ObjectOf("user_battle_data", Rivals::WrittenParty(context.Master(), *rival)));
     }
 }
 
@@ -550,7 +550,7 @@ JsonValue StartBattle(CallContext& context)
                                          {"pvp_battle_log_id", logId},
                                          {"match_pvp_opponent_list", StageRecord()}};
     battle.Set("user_battle_data", ObjectOf("user_battle_data", BattleParty(context, party)));
-    battle.Set("opponent_battle_data", ObjectOf("user_battle_data", Rivals::Party(context.Master(), *rival)));
+    battle.Set("opponent_battle_data", ObjectOf("user_battle_data", Rivals::WrittenParty(context.Master(), *rival)));
     return ObjectOf("pvp_battle", std::move(battle));
 }
 SERVER_CALL("PUT", "api/v1/pvp/battle_start/{}", Player, StartBattle);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
+#include <memory>
 
 namespace VQX::Testing::Rivals {
 namespace {
@@ -251,6 +252,11 @@ JsonValue Party(const MasterData& master, const Rival& rival)
     }
     party.Set("user_formation_id", OwnedFormation(master, rival, owned(60)));
     return party;
+}
+
+JsonValue WrittenParty(const MasterData& master, const Rival& rival)
+{
+    return master.Made(fmt::format("rival party {}", rival.userId), [&] { return WrittenOnce(Party(master, rival)); });
 }
 
 int CombatPower(const MasterData& master, const Rival& rival)

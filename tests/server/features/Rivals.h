@@ -54,6 +54,9 @@ Engine::JsonValue MixedData(const MasterData& master, const Rival& rival);
 // Weaker rivals leave gaps, as players do: a support slot here and there, and the weakest fight with three members.
 Engine::JsonValue Party(const MasterData& master, const Rival& rival);
 
+// The same as a reply carries it: written once for every reply, since it never changes. It reads as nothing.
+Engine::JsonValue WrittenParty(const MasterData& master, const Rival& rival);
+
 // The combat power that the client reckons for the rival's party, the figure that her offers show too.
 int CombatPower(const MasterData& master, const Rival& rival);
 
