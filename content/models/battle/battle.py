@@ -94,6 +94,12 @@ def spin(degrees):
     return {"j_hip": (0, 0, degrees)}
 
 
+# The blade brought up from behind her for the sweep rises out at her side, the upper arm swung out and up: turned
+# straight from low behind her to the sweep's raise, the forearm rose before her shoulder, through a braid that hangs
+# there.
+RISING_OUTSIDE = {"j_arm_R": (0, 50, -16)}
+
+
 def make_special_all(armature):
     """All enemies: a leap with the blade raised, a turn in the air and a cut on landing (frame 54), then a wide sweep
     through the whole line (frame 78)."""
@@ -110,6 +116,7 @@ def make_special_all(armature):
         # Still facing the way she landed: a key that leaves her hip at rest turns it by nothing from a whole turn,
         # which the keys' turns, eased number by number, pass through at no turn at all.
         (66, merge(idle_pose(0), crouch(0.5), sword_back(), spin(360)), (0, -0.7, -0.12)),
+        (70, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.4), spin(345)), (0, -0.72, -0.09)),
         (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
         (78, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),
         (90, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-4)), (0, -0.8, -0.1)),

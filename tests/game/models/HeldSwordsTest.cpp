@@ -1187,14 +1187,14 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     // The waves before her shoulders.
     {"HAIR_0005", "attack", 22},
     {"HAIR_0005", "special_single", 22},
-    {"HAIR_0005", "special_all", 26},
+    {"HAIR_0005", "special_all", 20},
     {"HAIR_0005", "entry", 18},
     {"HAIR_0005", "victory", 20},
     // The braid over her right shoulder.
     {"HAIR_0008", "death", 1},
     {"HAIR_0008", "attack", 18},
     {"HAIR_0008", "special_single", 33},
-    {"HAIR_0008", "special_all", 88},
+    {"HAIR_0008", "special_all", 16},
     {"HAIR_0008", "entry", 22},
     {"HAIR_0008", "victory", 22},
     {"HAIR_0008", "cheer", 2},
