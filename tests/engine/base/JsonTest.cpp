@@ -215,7 +215,6 @@ TEST(JsonValue, FollowsPathsThatMayBeMissing)
     EXPECT_EQ(document.ToString(), R"({"z":true,"a":"刀"})");
 }
 
-// Small values hold some thirty times their text; the budget stops such a text, and a parse within it reads the same
 // A part written once goes into every document that holds it as it was written, and reads as nothing.
 TEST(JsonValue, WritesAWrittenPartAsItStands)
 {
@@ -253,6 +252,7 @@ TEST(JsonValue, WritesEscapesAndRepairsMalformedTextAnywhereInIt)
         EXPECT_EQ(JsonValue(text).ToString(), written) << text;
 }
 
+// Small values hold some thirty times their text; the budget stops such a text, and a parse within it reads the same
 // as one without. Text that is no JSON is no spent budget.
 TEST(JsonValue, AParseWithABudgetFailsWhereTheValuesWouldHoldMore)
 {
