@@ -32,6 +32,27 @@ void PlayRunningBattleVoice(BattleDefine::EVoiceType type)
         ctrl->PlayVoice(type, {});
 }
 
+void SetRunningBattleImmortality(bool isOn, int team, int unit)
+{
+    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
+    if (ctrl && isOn)
+        ctrl->AdvImmortalityOn(team, unit);
+    else if (ctrl)
+        ctrl->AdvImmortalityOff(team, unit);
+}
+
+void AddRunningBattleTurnPoints(int team, int unit, int points)
+{
+    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
+        ctrl->AdvTurnPointAdd(team, unit, points);
+}
+
+void AddRunningBattleSupportPoints(int points)
+{
+    if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
+        ctrl->AdvSupportPointAdd(points);
+}
+
 void CancelAutoRetry()
 {
     BattleData& handOver = GameManager::GetBattleData();
