@@ -40,8 +40,14 @@ public:
 
     void RunFrame() { application.Step(FrameSeconds); }
 
+    // The screen keeps the last frame's picture, and a frame redraws only what has changed in it since, which for a
+    // still canvas is nothing at all. The screen is cleared first, as the bare draw clears it, so that each frame draws
+    // every picture again.
     static void Draw()
     {
+        const RenderTexture& screen = Graphics::ScreenTexture();
+        Gl::Device::Get().Clear(screen.DeviceSurface(), {.width = screen.Width(), .height = screen.Height()},
+                                Color::Black());
         Graphics::RenderFrame();
         Gl::Device::Get().Finish();
     }
