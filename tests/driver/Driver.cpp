@@ -427,6 +427,15 @@ void Driver::Back()
     FlushInput();
 }
 
+void Driver::GoAway(double seconds)
+{
+    EnsureStarted();
+    Input::Inject::CancelTouches();
+    application->SetPaused(true);
+    WallClock::Advance(TimeSpan::FromSeconds(seconds));
+    application->SetPaused(false);
+}
+
 void Driver::FlushInput()
 {
     while (Input::Inject::IsPending() && !HasQuit())

@@ -124,6 +124,9 @@ public:
     void DragFrom(Engine::Vector2 point, Engine::Vector2 distance);
     void Type(std::string text);
     void Back();
+    // The program goes to the background, as a phone sends it there, for that long on the calendar clock, and comes
+    // back: no frame runs meanwhile, while the server and the transfers go on.
+    void GoAway(double seconds);
 
     // A relative path is taken from the shot folder.
     void Shot(const std::string& file);

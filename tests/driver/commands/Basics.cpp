@@ -69,6 +69,12 @@ void Back(Driver& driver, Arguments)
 }
 JOURNEY_COMMAND("back", Back);
 
+void Away(Driver& driver, Arguments arguments)
+{
+    driver.GoAway(NumberOf(arguments[0]));
+}
+JOURNEY_COMMAND("away SECONDS", Away);
+
 void Shot(Driver& driver, Arguments arguments)
 {
     driver.Shot(arguments[0]);

@@ -1,6 +1,7 @@
 #include "game/menus/raid/dialogs/SysCmnMultiRaidSelQuestWindow.h"
 
 #include "engine/base/Strings.h"
+#include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -91,11 +92,33 @@ void SysCmnMultiRaidSelQuestWindow::Set(Settings settings)
     SetPartText("Asset_Base/TextStr", settings.text);
     staminaNow->SetBodyText(std::to_string(settings.staminaNum));
     staminaMax->SetBodyText(std::to_string(settings.staminaNumMax));
+    FollowRaidStamina();
     for (std::size_t i = 0; i < rateButtons.size(); ++i) {
         const auto* setting = i < settings.btnList.size() ? &settings.btnList[i] : nullptr;
         rateButtons[i].SetData(setting, settings.staminaNum, static_cast<int>(i));
     }
     Open();
+}
+
+void SysCmnMultiRaidSelQuestWindow::OnDestroy()
+{
+    GameManager::GetUserData().changeValueEvent.Unsubscribe(std::exchange(playerSubscription, {}));
+    SysCmnDialogWindow::OnDestroy();
+}
+
+void SysCmnMultiRaidSelQuestWindow::FollowRaidStamina()
+{
+    using enum UserData::EChangeValueType;
+    const auto show = [](SysCmnMultiRaidSelQuestWindow& window, const UserData::ChangeValue&,
+                         const UserData::ChangeValue& value, UserData::EChangeValueType kind) {
+        if (kind == RaidStamina)
+            window.staminaNow->SetBodyText(std::to_string(std::get<int>(value)));
+        else if (kind == RaidStaminaMax)
+            window.staminaMax->SetBodyText(std::to_string(std::get<int>(value)));
+    };
+    UserData& player = GameManager::GetUserData();
+    player.changeValueEvent.Unsubscribe(std::exchange(playerSubscription, {}));
+    playerSubscription = player.changeValueEvent.Subscribe(Bind(this, show));
 }
 
 // A label that does not read closes the dialog without an answer.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 #include <array>
@@ -15,7 +16,8 @@ class TextEx;
 namespace VQX::Menu {
 
 // The choice of how much raid stamina to put into a battle: one button for each of the event's first three rates,
-// with what it costs and how much harder it strikes.
+// with what it costs and how much harder it strikes. The stamina row starts at the figures it is given and then
+// follows the raid meter, which goes on filling while the dialog waits, the program's time away included.
 class SysCmnMultiRaidSelQuestWindow : public SysCmnDialogWindow {
 public:
     static constexpr int RateButtonNum = 3;
@@ -69,14 +71,17 @@ public:
 protected:
     Ref<GameObject> Body() const override;
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void OnPush(const std::string& label);
+    void FollowRaidStamina();
 
     Ref<TextEx> staminaNow;
     Ref<TextEx> staminaMax;
     std::vector<StaminaButton> rateButtons;
     EndCallback endCallback;
+    Subscription playerSubscription{};
     bool isAwake = false;
 };
 
