@@ -4,7 +4,6 @@
 #include "game/battle/calls/BattleReportData.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattleNotifyHooks.h"
-#include "game/battle/flow/RunningBattle.h"
 #include "game/battle/flow/end/BattleResultSetting.h"
 #include "game/battle/flow/end/ResultPageTitles.h"
 #include "game/battle/handover/BattleResident.h"
@@ -15,7 +14,6 @@
 #include "game/battle/presentation/BattleUnitPresentation.h"
 #include "game/battle/presentation/loading/LoadedHandOverAssets.h"
 #include "game/battle/presentation/notify/BattleNotify.h"
-#include "game/battle/skills/EffectClasses.h"
 #include "game/core/run/ContactReaders.h"
 #include "game/core/save/Config.h"
 #include "game/data/player/DataStore.h"
@@ -100,7 +98,6 @@ void InstallBattleSeams()
     InstalledAvatarResident() = Battle::AvatarResidentOfBattle();
     Battle::InstallBattleObjectPresentation(Battle::UnitPresentation());
     Battle::InstallBattleUnitShow(Battle::UnitShow());
-    Battle::InstallSkillParamSource(Battle::SkillParamOfRunningBattle);
     Battle::BattleNotifyHooks::Install(Battle::BattleNotify::CourseHooks());
     Battle::BattleCtrlNx::InstallTutorialTrigger(TutorialManager::IsBattleTriggerDue);
     Menu::LinkTutorialEndedHook() = TutorialManager::IsLinkTutorialEnded;

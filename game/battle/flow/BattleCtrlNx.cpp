@@ -347,6 +347,7 @@ Task BattleCtrlNx::CleanUp(SceneArgs inArg)
     co_await UnloadBattleResources();
     GameManager::GetBattleData().Reset(false);
     btlcmnres = {};
+    battleState->SetSkillParam({});
     if (*instance == Ref<BattleCtrlNx>(this))
         *instance = nullptr;
     co_await GameManager::UnloadUnusedAssets();

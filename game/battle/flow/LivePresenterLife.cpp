@@ -230,6 +230,8 @@ void LivePresenter::TakeCommonResource(const BattleLoadElem& elem)
         resource->Setup(*ctrl->registry);
     Log::Warning("{}", elem.assetName);
     ctrl->btlcmnres = resource;
+    // The rules class the effects by the battle's own skill parameters.
+    ctrl->Battle().SetSkillParam(resource->skillParam);
 }
 
 const BattleSkillParam* LivePresenter::SkillParam() const

@@ -233,7 +233,7 @@ void LivePresenter::PlayVoice(BattleDefine::EVoiceType type, BattleObject* speak
 
 void LivePresenter::PlayEffectVoice(EBtlEffectType type, BattleObject* /*source*/, BattleObject& target)
 {
-    PlayVoice(BattleDefine::GetVoiceTypeFromEffect_BD(type), &target);
+    PlayVoice(BattleDefine::GetVoiceTypeFromEffect_BD(target.Battle(), type), &target);
 }
 
 bool LivePresenter::IsVoicePlaying()

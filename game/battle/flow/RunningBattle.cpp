@@ -19,13 +19,6 @@ RaidLocalData* RunningRaidLocalData()
     return ctrl ? &ctrl->GetRaidLocalData() : nullptr;
 }
 
-const BattleSkillParam* SkillParamOfRunningBattle()
-{
-    // Outside a battle (its rules on their own) there are no skill parameters to ask.
-    const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance();
-    return ctrl ? ctrl->skillParam() : nullptr;
-}
-
 void PlayRunningBattleVoice(BattleDefine::EVoiceType type)
 {
     if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())

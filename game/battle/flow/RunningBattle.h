@@ -5,7 +5,6 @@
 // What the rest of the game asks of the battle that is on the screen.
 namespace VQX::Battle {
 
-class BattleSkillParam;
 struct RaidLocalData;
 namespace BattleDefine {
 enum class EVoiceType;
@@ -15,8 +14,6 @@ enum class EVoiceType;
 bool IsBattleRunning();
 // These are null outside a battle.
 RaidLocalData* RunningRaidLocalData();
-// The rules' effect classes ask for it through `InstallSkillParamSource`.
-const BattleSkillParam* SkillParamOfRunningBattle();
 
 // The battle's voice of that kind, as the battle plays it; nothing outside a battle.
 void PlayRunningBattleVoice(BattleDefine::EVoiceType type);

@@ -256,9 +256,9 @@ void BtlSkillNx::_prolongToken_Core(BattleObject* source, BattleUnit* target, EB
     }
 }
 
-const std::vector<EBtlEffectType>& BtlSkillNx::RandomEffectList(EBtlEffectType randomType)
+const std::vector<EBtlEffectType>& BtlSkillNx::RandomEffectList(const BattleState* battle, EBtlEffectType randomType)
 {
-    // Shared by every skill of the run, as the skill parameters of its first battle class them.
+    // Shared by every skill of the run, as the skill parameters of its first battle that has them class them.
     struct Lists {
         std::vector<E> buffs;
         std::vector<E> debuffs;
@@ -273,7 +273,7 @@ const std::vector<EBtlEffectType>& BtlSkillNx::RandomEffectList(EBtlEffectType r
     if (!list)
         return none;
     if (list->empty())
-        if (const BattleSkillParam* param = RunningSkillParam())
+        if (const BattleSkillParam* param = battle ? battle->SkillParam() : nullptr)
             for (const auto& detail : param->seds) {
                 const bool isFlagged = randomType == E::RndBuff     ? detail.IsSEF262()
                                        : randomType == E::RndDebuff ? detail.IsSEF423()
@@ -289,7 +289,7 @@ void BtlSkillNx::_applyRndEffect(BattleObject* source, BattleObject* target, EBt
 {
     if (!target)
         return;
-    const std::vector<E>& list = RandomEffectList(effType);
+    const std::vector<E>& list = RandomEffectList(BattleOf(target, source), effType);
     if (list.empty())
         return;
     // The presentation's source, not the battle's: a replay need not repeat the pick.

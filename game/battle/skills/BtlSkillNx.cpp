@@ -263,7 +263,7 @@ bool BtlSkillNx::IsReactiveTrigger(BtlEventArgs* args, BattleObject* owner, cons
         const auto* token = dynamic_cast<const BtlEventArgs_Token*>(args);
         return token && args->eventType == Event::TokenBegin && IsAbout(*token, owner, true) &&
                (!token->skill || !token->skill->IsPassive()) &&
-               BattleDefine::CheckExecCond(param.condition, token->TrigerEffectType());
+               BattleDefine::CheckExecCond(BattleOf(owner), param.condition, token->TrigerEffectType());
     }
     return false;
 }

@@ -21,6 +21,7 @@ namespace VQX::Battle {
 struct ActionLog;
 class BattleObject;
 class BattleParty;
+class BattleState;
 struct BattleTerms;
 class BattleUnit;
 class BtlEffectToken;
@@ -205,7 +206,7 @@ public:
     static EBtlParamName GetBtlParamNameforBtlEffectType(EBtlEffectType inType, int kind);
 
     // The types each random effect picks from, filled on first use from the battle's skill parameters.
-    static const std::vector<EBtlEffectType>& RandomEffectList(EBtlEffectType randomType);
+    static const std::vector<EBtlEffectType>& RandomEffectList(const BattleState* battle, EBtlEffectType randomType);
 
 private:
     bool _isUseSystemParam() const;

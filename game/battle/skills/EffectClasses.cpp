@@ -1,29 +1,7 @@
 #include "game/battle/skills/EffectClasses.h"
 
 #include "game/battle/skills/BattleSkillParam.h"
-
-namespace VQX::Battle {
-namespace {
-
-SkillParamSource& InstalledSource()
-{
-    static SkillParamSource source;
-    return source;
-}
-
-} // namespace
-
-void InstallSkillParamSource(SkillParamSource source)
-{
-    InstalledSource() = std::move(source);
-}
-
-const BattleSkillParam* RunningSkillParam()
-{
-    return InstalledSource() ? InstalledSource()() : nullptr;
-}
-
-} // namespace VQX::Battle
+#include "game/battle/units/BattleState.h"
 
 namespace VQX::Battle::BattleDefine {
 namespace {
@@ -52,48 +30,48 @@ constexpr std::pair<Condition, Effect> Triggers[] = {
 constexpr EBtlParamName ScaledByMind[] = {EBtlParamName::Off, EBtlParamName::Def, EBtlParamName::Phy,
                                           EBtlParamName::Men, EBtlParamName::Agi, EBtlParamName::Con};
 
-bool IsOfClass(bool (BattleSkillParam::*test)(Effect) const, Effect type)
+bool IsOfClass(const BattleState* battle, bool (BattleSkillParam::*test)(Effect) const, Effect type)
 {
-    const BattleSkillParam* classes = RunningSkillParam();
+    const BattleSkillParam* classes = battle ? battle->SkillParam() : nullptr;
     return classes && (classes->*test)(type);
 }
 
 } // namespace
 
-bool IsSkillEff_StAli(Effect type)
+bool IsSkillEff_StAli(const BattleState* battle, Effect type)
 {
-    return IsOfClass(&BattleSkillParam::IsStAli, type);
+    return IsOfClass(battle, &BattleSkillParam::IsStAli, type);
 }
 
-bool IsSkillEff_Buff(Effect type)
+bool IsSkillEff_Buff(const BattleState* battle, Effect type)
 {
-    return IsOfClass(&BattleSkillParam::IsBuff, type);
+    return IsOfClass(battle, &BattleSkillParam::IsBuff, type);
 }
 
-bool IsSkillEff_Debuff(Effect type)
+bool IsSkillEff_Debuff(const BattleState* battle, Effect type)
 {
-    return IsOfClass(&BattleSkillParam::IsDebuff, type);
+    return IsOfClass(battle, &BattleSkillParam::IsDebuff, type);
 }
 
-bool IsSkillEff_Plus(Effect type)
+bool IsSkillEff_Plus(const BattleState* battle, Effect type)
 {
-    return IsOfClass(&BattleSkillParam::IsPlus, type);
+    return IsOfClass(battle, &BattleSkillParam::IsPlus, type);
 }
 
-bool IsSkillEff_NotRemove(Effect type)
+bool IsSkillEff_NotRemove(const BattleState* battle, Effect type)
 {
-    return IsOfClass(&BattleSkillParam::IsNotRemove, type);
+    return IsOfClass(battle, &BattleSkillParam::IsNotRemove, type);
 }
 
-bool CheckExecCond(Condition inExecCond, Effect inEffType)
+bool CheckExecCond(const BattleState* battle, Condition inExecCond, Effect inEffType)
 {
     switch (inExecCond) {
     case Condition::AnyStAli:
-        return IsSkillEff_StAli(inEffType);
+        return IsSkillEff_StAli(battle, inEffType);
     case Condition::AnyBuff:
-        return IsSkillEff_Buff(inEffType);
+        return IsSkillEff_Buff(battle, inEffType);
     case Condition::AnyDebuff:
-        return IsSkillEff_Debuff(inEffType);
+        return IsSkillEff_Debuff(battle, inEffType);
     default:
         return std::ranges::count(Triggers, std::pair(inExecCond, inEffType)) > 0;
     }

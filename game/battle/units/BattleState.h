@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "game/Prelude.h"
@@ -20,6 +21,7 @@ enum class EBtlEffectType;
 class BattleActionLog;
 class BattleObject;
 class BattleParty;
+class BattleSkillParam;
 class BattleUnit;
 class BtlEffectToken;
 class BtlResultInfo;
@@ -104,6 +106,11 @@ public:
     // nothing.
     BtlResultInfo* Result() const { return result; }
     void SetResult(BtlResultInfo* inResult) { result = inResult; }
+    // The skill parameters that class the effects (ailments, buffs, debuffs, pluses and what cannot be removed,
+    // `BattleDefine::IsSkillEff_StAli` and the rest): those of the battle's common resource, which the presenter hands
+    // it as the resource loads; none in a battle of units alone that was handed none, where no effect is of a class.
+    const BattleSkillParam* SkillParam() const { return skillParam.Get(); }
+    void SetSkillParam(Asset<BattleSkillParam> param) { skillParam = std::move(param); }
 
     // Parties.
     PartyPtr GetPartyFromTeam(int team) const;
@@ -167,6 +174,7 @@ private:
 
     BattleCourse* course = nullptr;
     BtlResultInfo* result = nullptr;
+    Asset<BattleSkillParam> skillParam;
     std::array<Vector3, 2> centerPlacementPositions{};
     std::array<Vector3, PlacementCount> characterPlacementPositions{};
     std::array<Vector3, PlacementCount> characterPlacementPositionOfs{};

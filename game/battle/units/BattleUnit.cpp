@@ -166,7 +166,7 @@ bool BattleUnit::IsLeader() const
 bool BattleUnit::IsBad() const
 {
     for (const auto& token : status->EffectTokens()) {
-        if (BattleDefine::IsSkillEff_StAli(token->EffectType()))
+        if (BattleDefine::IsSkillEff_StAli(Battle(), token->EffectType()))
             return true;
     }
     return false;

@@ -145,10 +145,10 @@ bool BattleUnitStatus::ExistsToken(const BtlEffectToken* token) const
     return token && GetTokenFromType(token->EffectType()).get() == token;
 }
 
-bool BattleUnitStatus::AnyTokenIn(bool (*isInClass)(EBtlEffectType)) const
+bool BattleUnitStatus::AnyTokenIn(EffectClass isInClass) const
 {
     for (const auto& token : effectTokens) {
-        if (token && isInClass(token->EffectType()))
+        if (token && isInClass(unit->Battle(), token->EffectType()))
             return true;
     }
     return false;
@@ -253,13 +253,15 @@ int BattleUnitStatus::RemoveEffectTokenBySkillEffect(EBtlEffectType removalType,
     return count;
 }
 
-int BattleUnitStatus::RemoveByGroup(EBtlEffectType removalType, bool (*isInGroup)(EBtlEffectType), BattleObject* source)
+int BattleUnitStatus::RemoveByGroup(EBtlEffectType removalType, EffectClass isInGroup, BattleObject* source)
 {
+    const BattleState* battle = unit->Battle();
     int count = 0;
     for (std::size_t i = 0; i < effectTokens.size();) {
         const auto token = effectTokens[i];
         const EBtlEffectType type = token->EffectType();
-        if (isInGroup(type) && !BattleDefine::IsSkillEff_NotRemove(type) && RemoveAt(static_cast<int>(i), false)) {
+        if (isInGroup(battle, type) && !BattleDefine::IsSkillEff_NotRemove(battle, type) &&
+            RemoveAt(static_cast<int>(i), false)) {
             AnnounceRemoval(token, removalType, source);
             ++count;
             continue;

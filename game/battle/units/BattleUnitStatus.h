@@ -13,6 +13,7 @@
 namespace VQX::Battle {
 
 class BattleObject;
+class BattleState;
 class BattleUnit;
 class BtlEffectToken;
 class BtlPartyCharaDesc;
@@ -74,11 +75,13 @@ public:
 
 private:
     bool RemoveAt(int index, bool isForce);
-    int RemoveByGroup(EBtlEffectType removalType, bool (*isInGroup)(EBtlEffectType), BattleObject* source);
+    // A class of effects in the unit's battle (`BattleDefine::IsSkillEff_StAli` and the rest).
+    using EffectClass = bool (*)(const BattleState* battle, EBtlEffectType type);
+    int RemoveByGroup(EBtlEffectType removalType, EffectClass isInGroup, BattleObject* source);
     int RemoveTypes(EBtlEffectType removalType, const std::vector<EBtlEffectType>& types, BattleObject* source);
     void AnnounceRemoval(const std::shared_ptr<BtlEffectToken>& token, EBtlEffectType removalType,
                          BattleObject* source);
-    bool AnyTokenIn(bool (*isInClass)(EBtlEffectType)) const;
+    bool AnyTokenIn(EffectClass isInClass) const;
 
     BattleUnit* unit; // the owner, which outlives its status
     EncInt nowHp;

@@ -32,7 +32,7 @@ EVoiceGroup GetVoiceGroup(EVoiceType inVoiceType)
     return index >= 0 && index < static_cast<int>(GroupOfType.size()) ? GroupOfType[index] : G::Invalid;
 }
 
-EVoiceType GetVoiceTypeFromEffect_BD(EBtlEffectType inEffectType)
+EVoiceType GetVoiceTypeFromEffect_BD(const BattleState* battle, EBtlEffectType inEffectType)
 {
     switch (inEffectType) {
     case EBtlEffectType::BerserkBuff:
@@ -54,9 +54,9 @@ EVoiceType GetVoiceTypeFromEffect_BD(EBtlEffectType inEffectType)
     default:
         break;
     }
-    if (IsSkillEff_Debuff(inEffectType) || IsSkillEff_StAli(inEffectType))
+    if (IsSkillEff_Debuff(battle, inEffectType) || IsSkillEff_StAli(battle, inEffectType))
         return T::StatusDown;
-    if (IsSkillEff_Buff(inEffectType) || IsSkillEff_Plus(inEffectType))
+    if (IsSkillEff_Buff(battle, inEffectType) || IsSkillEff_Plus(battle, inEffectType))
         return T::Positive_Buff;
     return T::StatusDown;
 }

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace VQX::Battle {
+class BattleState;
+}
+
 namespace VQX::Battle::BattleDefine {
 
 // The occasions on which a unit speaks.
@@ -109,7 +113,7 @@ enum class EVoiceGroup {
 // The group every voice type belongs to; the navigator's and unknown types have none.
 EVoiceGroup GetVoiceGroup(EVoiceType inVoiceType);
 
-// The voice a unit gives for an effect it receives.
-EVoiceType GetVoiceTypeFromEffect_BD(EBtlEffectType inEffectType);
+// The voice a unit gives for an effect it receives, as the battle it fights in classes the effect.
+EVoiceType GetVoiceTypeFromEffect_BD(const BattleState* battle, EBtlEffectType inEffectType);
 
 } // namespace VQX::Battle::BattleDefine

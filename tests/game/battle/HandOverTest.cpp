@@ -229,8 +229,8 @@ TEST(BattleSoundParamTest, ASeasonOverTheNewYearMatchesOnBothSidesOfIt)
 
 TEST(EffectClassesTest, AStatsConditionIsMetByItsPassiveFormToo)
 {
-    EXPECT_TRUE(BattleDefine::CheckExecCond(EBtlNxExecCondition::AgiUp, EBtlEffectType::AgiUp_Psv));
-    EXPECT_FALSE(BattleDefine::CheckExecCond(EBtlNxExecCondition::Poison, EBtlEffectType::BadPoison));
+    EXPECT_TRUE(BattleDefine::CheckExecCond(nullptr, EBtlNxExecCondition::AgiUp, EBtlEffectType::AgiUp_Psv));
+    EXPECT_FALSE(BattleDefine::CheckExecCond(nullptr, EBtlNxExecCondition::Poison, EBtlEffectType::BadPoison));
     EXPECT_TRUE(BattleDefine::IsApplyMenChangeEffect(EBtlEffectType::DmgCut, EBtlParamName::Life));
     EXPECT_FALSE(BattleDefine::IsApplyMenChangeEffect(EBtlEffectType::LifeUp, EBtlParamName::Life));
 }

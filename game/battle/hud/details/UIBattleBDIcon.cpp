@@ -48,13 +48,14 @@ void UIBattleBDInfo::UpdateTokens(const BattleUnit& unit)
 {
     dispTokensBuff.clear();
     dispTokensDebuff.clear();
+    const BattleState* battle = unit.Battle();
     for (const auto& token : unit.Status().EffectTokens()) {
         if (!token)
             continue;
         const EBtlEffectType type = token->EffectType();
-        if (BattleDefine::IsSkillEff_Buff(type))
+        if (BattleDefine::IsSkillEff_Buff(battle, type))
             dispTokensBuff.push_back(token);
-        else if (BattleDefine::IsSkillEff_Debuff(type) || BattleDefine::IsSkillEff_StAli(type))
+        else if (BattleDefine::IsSkillEff_Debuff(battle, type) || BattleDefine::IsSkillEff_StAli(battle, type))
             dispTokensDebuff.push_back(token);
     }
     isDirty = true;

@@ -415,8 +415,9 @@ void NotifyWork::_buffAny(const Group& events, EPopOrd popOrd)
                                                                : E::Invalid;
         if (static_cast<int>(popOrd) >= 0 && _getPopOrd(kind) != popOrd)
             continue;
-        const bool isAilment = BattleDefine::IsSkillEff_StAli(kind);
-        if (!chosen || (isAilment && (kind == E::Freeze || !BattleDefine::IsSkillEff_StAli(chosenKind)))) {
+        const BattleState* battle = BattleOf(token->target.Get());
+        const bool isAilment = BattleDefine::IsSkillEff_StAli(battle, kind);
+        if (!chosen || (isAilment && (kind == E::Freeze || !BattleDefine::IsSkillEff_StAli(battle, chosenKind)))) {
             chosen = token;
             chosenKind = kind;
         }

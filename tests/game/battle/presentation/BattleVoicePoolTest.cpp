@@ -66,8 +66,8 @@ TEST(BattleVoicesTest, EveryTypeHasItsGroupAndItsChannel)
     EXPECT_EQ(BattleDefine::GetVoiceGroup(Voice::Max), Group::Invalid);
     EXPECT_EQ(VoiceChannelOf(Group::Positive), 3);
     EXPECT_EQ(VoiceChannelOf(Group::Invalid), 2);
-    EXPECT_EQ(BattleDefine::GetVoiceTypeFromEffect_BD(EBtlEffectType::Freeze), Voice::StatusDown);
-    EXPECT_EQ(BattleDefine::GetVoiceTypeFromEffect_BD(EBtlEffectType::BadPoison), Voice::PoisonOrBlood);
+    EXPECT_EQ(BattleDefine::GetVoiceTypeFromEffect_BD(nullptr, EBtlEffectType::Freeze), Voice::StatusDown);
+    EXPECT_EQ(BattleDefine::GetVoiceTypeFromEffect_BD(nullptr, EBtlEffectType::BadPoison), Voice::PoisonOrBlood);
 }
 
 TEST(BattleSoundTest, ACueOfTwoBanksPlaysFromBothButOnceFromEach)

@@ -1,3 +1,6 @@
+#include "game/battle/skills/BattleSkillParam.h"
+#include "game/battle/skills/EffectClasses.h"
+#include "game/battle/units/BattleVoices.h"
 #include "tests/game/battle/skills/SkillRulesTest.h"
 
 namespace VQX::Battle {
@@ -84,6 +87,37 @@ TEST_F(StatusTest, RemovalEffectsTakeOffTheirTypesAndCountThem)
     // A retired removal type removes nothing.
     EXPECT_EQ(status.RemoveEffectTokenBySkillEffect(static_cast<E>(112), unit.Get()), 0);
     EXPECT_THAT(Types(status.EffectTokens()), testing::ElementsAre(E::Poison));
+}
+
+// The battle that a unit fights in classes the effects by the skill parameters it was handed: a group's removal takes
+// off those of its class but what cannot be removed, passives wake on the class, and the unit's voice follows it. In
+// no battle, or in one handed none, no effect is of a class.
+TEST_F(StatusTest, TheUnitsBattleClassesItsEffectsByTheSkillParametersItWasHanded)
+{
+    using BattleDefine::EVoiceType;
+    status.AddEffectToken(Token(E::Poison, Duration::Turn, 3));
+    status.AddEffectToken(Token(E::Bleed, Duration::Turn, 3));
+    status.AddEffectToken(Token(E::OffUp, Duration::Turn, 3));
+    const auto classedInBattle = [this] {
+        return std::tuple(status.IsAnyStAli(), status.IsAnyBuff(), unit->IsBad(),
+                          BattleDefine::CheckExecCond(unit->Battle(), EBtlNxExecCondition::AnyBuff, E::OffUp),
+                          BattleDefine::GetVoiceTypeFromEffect_BD(unit->Battle(), E::OffUp));
+    };
+    const auto unclassed = std::tuple(false, false, false, false, EVoiceType::StatusDown);
+    EXPECT_EQ(classedInBattle(), unclassed) << "in no battle";
+    FightTogether();
+    EXPECT_EQ(classedInBattle(), unclassed) << "in a battle handed no skill parameters";
+    EXPECT_EQ(status.RemoveEffectTokenBySkillEffect(E::RmAllStAli, unit.Get()), 0);
+
+    const auto classes = MakeAsset<BattleSkillParam>();
+    classes->stAliList = {E::Poison, E::Bleed};
+    classes->buffList = {E::OffUp};
+    classes->notRemoveList = {E::Bleed};
+    battle->SetSkillParam(classes);
+    EXPECT_EQ(classedInBattle(), std::tuple(true, true, true, true, EVoiceType::Positive_Buff));
+    EXPECT_FALSE(status.IsAnyDebuff());
+    EXPECT_EQ(status.RemoveEffectTokenBySkillEffect(E::RmAllStAli, unit.Get()), 1);
+    EXPECT_THAT(Types(status.EffectTokens()), testing::ElementsAre(E::Bleed, E::OffUp));
 }
 
 TEST_F(StatusTest, ReadsAreClampedToTheirRanges)

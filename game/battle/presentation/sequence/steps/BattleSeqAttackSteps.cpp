@@ -386,7 +386,7 @@ void ReadTokens(const Events& events, BattleSeq_Hits::HitInfo& info)
             continue;
         const EBtlEffectType type =
             tokenEvent->token ? tokenEvent->token->EffectType() : tokenEvent->TrigerEffectType();
-        if (BattleDefine::IsSkillEff_Plus(type))
+        if (BattleDefine::IsSkillEff_Plus(BattleOf(tokenEvent->target.Get(), tokenEvent->source.Get()), type))
             continue;
         ++tokens;
         if (event->eventType == BtlEventType::TokenFailed) {
