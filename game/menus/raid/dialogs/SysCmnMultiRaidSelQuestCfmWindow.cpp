@@ -41,15 +41,31 @@ void SysCmnMultiRaidSelQuestCfmWindow::Set(Settings settings)
     endCallback = std::move(settings.endCallback);
     SetTitle(settings.title);
     SetPartText(Part("Text_Dialog_Text_000"), settings.text);
-    SetPartText(Part("RaidStamina/Text_Befor_Num"), std::to_string(settings.staminaBefore));
-    SetPartText(Part("RaidStamina/Text_After_Num"), std::to_string(settings.staminaAfter));
+    cost = settings.staminaBefore - settings.staminaAfter;
+    ShowStamina(settings.staminaBefore);
+    StopFollowingRaidStamina(playerSubscription);
+    playerSubscription = FollowRaidStamina(
+        Bind(this, [](SysCmnMultiRaidSelQuestCfmWindow& window, int now, int) { window.ShowStamina(now); }));
     SetPartText(Part("Boost/ImgAttack/TextNum"), RaidBonusText(settings.atkBonus));
     SetPartText(Part("Boost/ImgOhgi/TextNum"), RaidBonusText(settings.ohgiBonus));
     Open();
 }
 
+void SysCmnMultiRaidSelQuestCfmWindow::OnDestroy()
+{
+    StopFollowingRaidStamina(playerSubscription);
+    SysCmnDialogWindow::OnDestroy();
+}
+
+void SysCmnMultiRaidSelQuestCfmWindow::ShowStamina(int before) const
+{
+    SetPartText(Part("RaidStamina/Text_Befor_Num"), std::to_string(before));
+    SetPartText(Part("RaidStamina/Text_After_Num"), std::to_string(before - cost));
+}
+
 void SysCmnMultiRaidSelQuestCfmWindow::OnPush(const std::string& label)
 {
+    StopFollowingRaidStamina(playerSubscription);
     const std::optional<int> number = Strings::ParseInt(label);
     if (!number) {
         Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 namespace VQX {
@@ -8,7 +9,8 @@ class TextController;
 
 namespace VQX::Menu {
 
-// The last word before a raid battle: the raid stamina before and after it, and the chosen bonuses.
+// The last word before a raid battle: the raid stamina before and after it, and the chosen bonuses. Both figures
+// follow the raid meter while the dialog waits for an answer, the battle's cost between them.
 class SysCmnMultiRaidSelQuestCfmWindow : public SysCmnDialogWindow {
 public:
     // True for No.
@@ -30,11 +32,15 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void OnPush(const std::string& label);
+    void ShowStamina(int before) const;
 
     EndCallback endCallback;
+    int cost = 0;
+    Subscription playerSubscription{};
     bool isAwake = false;
 };
 

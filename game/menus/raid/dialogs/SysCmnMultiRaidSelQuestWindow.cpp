@@ -33,6 +33,24 @@ std::string RaidBonusText(int bonus)
     return Strings::Replace(GameManager::GetResidentText("MULTIRAID_DLG_BTN_OP_VAL2"), "$1", std::to_string(bonus + 1));
 }
 
+Subscription FollowRaidStamina(std::function<void(int now, int maximum)> show)
+{
+    using enum UserData::EChangeValueType;
+    return GameManager::GetUserData().changeValueEvent.Subscribe(
+        [show = std::move(show)](const UserData::ChangeValue&, const UserData::ChangeValue&,
+                                 UserData::EChangeValueType kind) {
+            if (kind != RaidStamina && kind != RaidStaminaMax)
+                return;
+            const UserData& player = GameManager::GetUserData();
+            show(player.RaidStaminaNowValue(), player.RaidStaminaMaxValue());
+        });
+}
+
+void StopFollowingRaidStamina(Subscription& subscription)
+{
+    GameManager::GetUserData().changeValueEvent.Unsubscribe(std::exchange(subscription, {}));
+}
+
 SysCmnMultiRaidSelQuestWindow::StaminaButton::StaminaButton(Ref<ButtonController> control) : button(std::move(control))
 {
     const Ref<GameObject> gfx = button->GetGameObject()->Find("gfx");
@@ -90,9 +108,9 @@ void SysCmnMultiRaidSelQuestWindow::Set(Settings settings)
     endCallback = std::move(settings.endCallback);
     SetTitle(settings.title);
     SetPartText("Asset_Base/TextStr", settings.text);
-    staminaNow->SetBodyText(std::to_string(settings.staminaNum));
-    staminaMax->SetBodyText(std::to_string(settings.staminaNumMax));
-    FollowRaidStamina();
+    ShowStamina(settings.staminaNum, settings.staminaNumMax);
+    StopFollowingRaidStamina(playerSubscription);
+    playerSubscription = FollowRaidStamina(Bind(this, &SysCmnMultiRaidSelQuestWindow::ShowStamina));
     for (std::size_t i = 0; i < rateButtons.size(); ++i) {
         const auto* setting = i < settings.btnList.size() ? &settings.btnList[i] : nullptr;
         rateButtons[i].SetData(setting, settings.staminaNum, static_cast<int>(i));
@@ -102,28 +120,20 @@ void SysCmnMultiRaidSelQuestWindow::Set(Settings settings)
 
 void SysCmnMultiRaidSelQuestWindow::OnDestroy()
 {
-    GameManager::GetUserData().changeValueEvent.Unsubscribe(std::exchange(playerSubscription, {}));
+    StopFollowingRaidStamina(playerSubscription);
     SysCmnDialogWindow::OnDestroy();
 }
 
-void SysCmnMultiRaidSelQuestWindow::FollowRaidStamina()
+void SysCmnMultiRaidSelQuestWindow::ShowStamina(int now, int maximum) const
 {
-    using enum UserData::EChangeValueType;
-    const auto show = [](SysCmnMultiRaidSelQuestWindow& window, const UserData::ChangeValue&,
-                         const UserData::ChangeValue& value, UserData::EChangeValueType kind) {
-        if (kind == RaidStamina)
-            window.staminaNow->SetBodyText(std::to_string(std::get<int>(value)));
-        else if (kind == RaidStaminaMax)
-            window.staminaMax->SetBodyText(std::to_string(std::get<int>(value)));
-    };
-    UserData& player = GameManager::GetUserData();
-    player.changeValueEvent.Unsubscribe(std::exchange(playerSubscription, {}));
-    playerSubscription = player.changeValueEvent.Subscribe(Bind(this, show));
+    staminaNow->SetBodyText(std::to_string(now));
+    staminaMax->SetBodyText(std::to_string(maximum));
 }
 
 // A label that does not read closes the dialog without an answer.
 void SysCmnMultiRaidSelQuestWindow::OnPush(const std::string& label)
 {
+    StopFollowingRaidStamina(playerSubscription);
     const std::optional<int> index = Strings::ParseInt(label);
     if (!index) {
         Close();
