@@ -72,8 +72,10 @@ bool HasContext()
 
 // For the leak checker: the desktop's message bus, which SDL opens along with a window, loses a block of its own; so
 // does the software driver, in some runs that filter pictures and draw particles. What we make on the device stays
-// reachable through the context, which lives as long as the process, so these are never ours.
+// reachable through the context, which lives as long as the process, so these are never ours. The font library loses
+// two blocks (288 bytes) of its reading of the configuration once the worker that read it ends: the configuration
+// itself is kept for the whole process and freed at its end.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libdbus-1.so\nleak:swrast_dri.so\n";
+    return "leak:libdbus-1.so\nleak:swrast_dri.so\nleak:libfontconfig.so\n";
 }
