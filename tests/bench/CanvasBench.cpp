@@ -7,6 +7,7 @@
 #include "engine/graphics/gl/Device.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "tests/bench/StillViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,14 +41,10 @@ public:
 
     void RunFrame() { application.Step(FrameSeconds); }
 
-    // The screen keeps the last frame's picture, and a frame redraws only what has changed in it since, which for a
-    // still canvas is nothing at all. The screen is cleared first, as the bare draw clears it, so that each frame draws
-    // every picture again.
+    // Each frame draws every picture again (see ClearTheScreen).
     static void Draw()
     {
-        const RenderTexture& screen = Graphics::ScreenTexture();
-        Gl::Device::Get().Clear(screen.DeviceSurface(), {.width = screen.Width(), .height = screen.Height()},
-                                Color::Black());
+        Bench::ClearTheScreen();
         Graphics::RenderFrame();
         Gl::Device::Get().Finish();
     }

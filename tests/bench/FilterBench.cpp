@@ -11,6 +11,7 @@
 #include "engine/graphics/gl/Device.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/GameObject.h"
+#include "tests/bench/StillViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,12 +45,17 @@ public:
     template <class T>
     Ref<T> Add()
     {
+        hasFilters = true;
         return camera->GetGameObject()->AddComponent<T>();
     }
 
+    // A filtered view is drawn whole at every frame; one without filters only where it changed, which here is nowhere,
+    // so it is drawn whole as well (see ClearTheScreen), for the filters' cost to be the difference.
     void RunFrame()
     {
         application.Step(FrameSeconds);
+        if (!hasFilters)
+            Bench::ClearTheScreen();
         Graphics::RenderFrame();
         Gl::Device::Get().Finish();
     }
@@ -64,6 +70,7 @@ private:
 
     Application application;
     Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    bool hasFilters = false;
 };
 
 // After one untimed frame, which compiles the filters' programs and makes their targets.
