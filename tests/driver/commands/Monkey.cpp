@@ -19,6 +19,7 @@ namespace {
 using namespace Engine;
 
 // Of a hundred actions; the rest are taps.
+constexpr int Aways = 3;
 constexpr int Backs = 6;
 constexpr int Holds = 8;
 constexpr int Drags = 12;
@@ -26,6 +27,8 @@ constexpr int Drags = 12;
 constexpr float HoldSeconds = 1.2f;
 constexpr int LongestDrag = 300;
 constexpr int LongestPauseFrames = 15;
+// A phone put down for up to an hour: meters fill, counts run down and terms may end meanwhile.
+constexpr int LongestAwaySeconds = 3600;
 // Long enough for several backs and a few taps on every control of a screen.
 constexpr int StuckAfterActions = 300;
 // Of the actions that led to a screen with no way on, the last ones are shown.
@@ -45,12 +48,16 @@ public:
             driver.StartGame();
 
         const int choice = Below(100);
-        if (choice < Backs) {
+        if (choice < Aways) {
+            const int seconds = 1 + Below(LongestAwaySeconds);
+            lastAction = fmt::format("away {}", seconds);
+            driver.GoAway(seconds);
+        } else if (choice < Aways + Backs) {
             lastAction = "back";
             driver.Back();
-        } else if (choice < Backs + Holds) {
+        } else if (choice < Aways + Backs + Holds) {
             driver.PressAt(Aim("hold"), HoldSeconds);
-        } else if (choice < Backs + Holds + Drags) {
+        } else if (choice < Aways + Backs + Holds + Drags) {
             const Vector2 distance{Below(2 * LongestDrag) - LongestDrag, Below(2 * LongestDrag) - LongestDrag};
             driver.DragFrom(Aim("drag"), distance);
         } else {
