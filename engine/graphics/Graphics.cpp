@@ -25,6 +25,7 @@
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 namespace Engine::Graphics {
 namespace {
@@ -313,10 +314,80 @@ void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFil
     }
 }
 
+// Whether the camera's picture holds the colour that it clears to wherever it drew nothing until its filters with a
+// reach have run, which come first in its chain, and each of them leaves an area of that colour as it is. Light
+// added before one of them would lie over the ground as well.
+bool KeepsItsGround(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain)
+{
+    const Color ground = camera.BackgroundColor();
+    const auto addsInPlace = [](const Ref<ImageFilter>& filter) { return filter->AddsInPlace(); };
+    const auto keepsGround = [&](const Ref<ImageFilter>& filter) { return filter->KeepsAnAreaOf(ground); };
+    const auto firstInPlace = std::ranges::find_if(chain, addsInPlace);
+    return firstInPlace != chain.begin() && std::all_of(firstInPlace, chain.end(), addsInPlace) &&
+           std::all_of(chain.begin(), firstInPlace, keepsGround);
+}
+
+// The parts of a picture of the view, as they lie in the view's area of the target.
+std::vector<PicturePart> PartsInView(const Texture& picture, const std::vector<PixelRect>& parts, const PixelRect& view)
+{
+    std::vector<PicturePart> inView;
+    for (const PixelRect& part : parts)
+        inView.push_back(
+            {.from = AreaOf(picture, part), .area = {part.x + view.x, part.y + view.y, part.width, part.height}});
+    return inView;
+}
+
+std::vector<PixelRect> AreasOf(std::span<const PicturePart> parts)
+{
+    std::vector<PixelRect> areas;
+    for (const PicturePart& part : parts)
+        areas.push_back(part.area);
+    return areas;
+}
+
+// A camera that clears to a ground which its filters keep draws into a picture of the view's size, as any filtered
+// camera that clears does, and the first filter reads that picture over the parts that the camera drew into alone,
+// into the target, cleared to the ground: a 3D view's empty ground costs that filter nothing, and its taps read the
+// same picture as over all of the view. The filters with a reach after it work where the picture then lies, as over
+// what lies behind (FilterParts), and so does the light added last. A filter that fails is passed over, as any is:
+// the next reads the picture as drawn.
+void DrawFilteredOverItsGround(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain,
+                               const RenderTexture& target, int reach)
+{
+    const PixelRect view = ToPixels(camera.ViewportInPixels());
+    const TemporaryTexture picture(view.width, view.height);
+    CollectInto(&camera, state->list, WholeOf(*picture), DrawList::Joining::WithTheLastOnly);
+    DrawCollected(&camera, state->list, *picture);
+    const std::vector<PicturePart> parts = PartsInView(*picture, DrawnAreas(state->list, reach), view);
+    Gl::Device::Get().Clear(target.DeviceSurface(), view, camera.BackgroundColor());
+    bool inTarget = false;
+    const auto putInTarget = [&] {
+        if (!std::exchange(inTarget, true))
+            BlitArea(&*picture, WholeTexture, target, view);
+    };
+    for (const Ref<ImageFilter>& filter : chain) {
+        RunGuarded("filtering", [&] {
+            if (filter->AddsInPlace()) {
+                putInTarget();
+                return filter->AddInPlace(camera, target, view);
+            }
+            if (inTarget)
+                return FilterParts(*filter, camera, target, AreasOf(parts), view, reach);
+            filter->RenderParts(camera, *picture, parts, target);
+            inTarget = true;
+        });
+    }
+    putInTarget();
+}
+
 void DrawFiltered(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target)
 {
-    if (const std::optional<int> reach = ReachOf(chain); reach && camera.GetClearMode() != ClearMode::SolidColor)
-        return DrawFilteredWhereDrawn(camera, chain, target, *reach);
+    if (const std::optional<int> reach = ReachOf(chain)) {
+        if (camera.GetClearMode() != ClearMode::SolidColor)
+            return DrawFilteredWhereDrawn(camera, chain, target, *reach);
+        if (KeepsItsGround(camera, chain))
+            return DrawFilteredOverItsGround(camera, chain, target, *reach);
+    }
     const auto needsApart = [](const Ref<ImageFilter>& filter) { return !filter->AddsInPlace(); };
     const auto lastApart = std::ranges::find_if(chain.rbegin(), chain.rend(), needsApart);
     // The camera draws straight into the target while the filters only add to the picture. One that changes it then

@@ -27,10 +27,13 @@ constexpr int ScreenHeight = 720;
 constexpr Color DarkGround = {0.1f, 0.12f, 0.2f, 1};
 constexpr Color SkyGround = {0.6f, 0.75f, 0.95f, 1};
 
+// Whether the ground is a picture that the canvas draws over all of the view, or the colour that the camera clears to.
+enum class Ground { Drawn, Cleared };
+
 // A camera at 1280x720 that draws a canvas with a bright picture on a ground, and adds the filters it is given.
 class FilteredView {
 public:
-    explicit FilteredView(Color ground = DarkGround)
+    explicit FilteredView(Color ground = DarkGround, Ground how = Ground::Drawn)
     {
         Screen::SetResolution(ScreenWidth, ScreenHeight, false);
         const Ref<GameObject> root = GameObject::Create("Canvas");
@@ -38,7 +41,10 @@ public:
         const Ref<Canvas> canvas = root->AddComponent<Canvas>();
         canvas->SetWorldCamera(camera);
         canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
-        AddPicture(root, {ScreenWidth, ScreenHeight}, ground);
+        if (how == Ground::Drawn)
+            AddPicture(root, {ScreenWidth, ScreenHeight}, ground);
+        else
+            camera->SetBackgroundColor(ground);
         AddPicture(root, {300, 300}, Color::White());
     }
 
@@ -116,6 +122,14 @@ void WithAntialiasing(benchmark::State& state)
     Frame(state, view);
 }
 
+// The edges smoothed only round the picture, over the ground that the camera clears to, as a warden's own view is.
+void WithAntialiasingOverAClearedGround(benchmark::State& state)
+{
+    FilteredView view(DarkGround, Ground::Cleared);
+    view.Add<Antialiasing>();
+    Frame(state, view);
+}
+
 // What a stage camera may carry at the highest quality.
 void WithBloomAntialiasingToneAndCurves(benchmark::State& state)
 {
@@ -132,6 +146,7 @@ BENCHMARK(WithBloom)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithBloomOverASky)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithOptimisedBloom)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithAntialiasing)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WithAntialiasingOverAClearedGround)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WithBloomAntialiasingToneAndCurves)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/graphics/filters/Antialiasing.h"
 
 #include "engine/base/Fields.h"
+#include "engine/graphics/Color32.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
@@ -8,7 +9,9 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Vertex.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fmt/format.h>
 #include <utility>
 #include <vector>
@@ -116,6 +119,10 @@ std::size_t EdgeRow(Antialiasing::Mode mode)
     return std::min(static_cast<std::size_t>(mode), EdgeTunings.size() - 1);
 }
 
+// The covers by which a view that smooths its edges marks its outlines' pixels and its line art's (OutlineMark and
+// LineArtMark of the shaders' preamble), which every mode but the two that ignore marks makes whole.
+constexpr std::array<std::uint8_t, 2> MarkedCovers = {254, 253};
+
 // Defined for the parts whose taps all fall inside the picture that they read (aa-edge-flat.glsl).
 constexpr std::string_view TapsInsideKeyword = "TAPS_INSIDE_PICTURE";
 
@@ -222,6 +229,13 @@ std::optional<int> Antialiasing::Reach() const
 bool Antialiasing::ReadsOutlineMarks() const
 {
     return FollowsEdges();
+}
+
+// Every mode keeps a pixel as it is where no edge runs, but for the marked covers that the edge-following modes make
+// whole.
+bool Antialiasing::KeepsAnAreaOf(const Color& color) const
+{
+    return !FollowsEdges() || std::ranges::find(MarkedCovers, Color32::From(color).a) == MarkedCovers.end();
 }
 
 bool Antialiasing::FollowsEdges() const

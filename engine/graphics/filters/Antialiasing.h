@@ -28,6 +28,7 @@ public:
     void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
     std::optional<int> Reach() const override;
     bool ReadsOutlineMarks() const override;
+    bool KeepsAnAreaOf(const Color& color) const override;
     void RenderParts(const Camera& camera, const RenderTexture& source, std::span<const PicturePart> parts,
                      const RenderTexture& target) override;
 

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+struct Color;
 struct PicturePart;
 struct PixelRect;
 class RenderTexture;
@@ -32,6 +33,9 @@ public:
     // share no pixel.
     virtual void RenderParts(const Camera& camera, const RenderTexture& source, std::span<const PicturePart> parts,
                              const RenderTexture& target);
+    // For a filter with a reach: whether it leaves an area all of this colour as it is, so that a camera that clears
+    // its picture to it runs the filter only near what it drew as well.
+    virtual bool KeepsAnAreaOf(const Color&) const { return false; }
 
     // Whether the filter only adds to the picture, so that it can work where the picture lies: in the camera's area
     // of its target, which spares the copies of the whole view that a picture of its own costs.

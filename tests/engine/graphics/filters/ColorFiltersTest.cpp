@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "tests/engine/graphics/filters/FilterTest.h"
 
+#include <fmt/format.h>
 #include <ranges>
 
 namespace Engine::Testing {
@@ -100,6 +101,57 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
         EXPECT_GT(softPixels(), hard + 100) << NameOf(mode);
     }
     EXPECT_TRUE(antialiasing->CheckResources());
+}
+
+// A camera that clears to a ground that the pass keeps smooths only near what it drew, and every mode gives the
+// pixels of a pass over the whole picture, within the level by which a blended tap may round otherwise when it is
+// placed from a part's own quad; a ground of an outline's marked cover, which the edge pass makes whole, takes the
+// pass over all of it.
+TEST_F(ColorFiltersTest, OverTheGroundItClearsToAntialiasingGivesThePixelsOfAPassOverTheWholeView)
+{
+    struct Case {
+        Color ground;
+        bool kept;
+    };
+    constexpr int RoundingLevels = 1;
+    const Case cases[] = {
+        {{0.1f, 0.12f, 0.2f, 1}, true},
+        {Color::Clear(), true},
+        {{0.16f, 0.11f, 0.13f, 254 / 255.0f}, false},
+    };
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    const auto unfiltered = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    const auto overAll = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    const auto box = AddBox(canvas, {40, 20, 60, 80}, Color::White());
+    box->GetTransform()->SetLocalRotation(glm::angleAxis(glm::radians(20.0f), Vector3(0, 0, 1)));
+    const auto antialiasing = AddFilter<Antialiasing>();
+    for (const Case& test : cases) {
+        camera->SetBackgroundColor(test.ground);
+        for (const auto mode :
+             {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole, Antialiasing::Mode::FastPresetA,
+              Antialiasing::Mode::FastPresetB, Antialiasing::Mode::NormalFilter, Antialiasing::Mode::SuperSample}) {
+            SCOPED_TRACE(fmt::format("{}, {}", &test - cases, NameOf(mode)));
+            antialiasing->SetMode(mode);
+            const bool followsEdges =
+                mode != Antialiasing::Mode::NormalFilter && mode != Antialiasing::Mode::SuperSample;
+            EXPECT_EQ(antialiasing->KeepsAnAreaOf(test.ground), test.kept || !followsEdges);
+            antialiasing->SetEnabled(false);
+            Draw();
+            Graphics::Blit(picture.Get(), *unfiltered);
+            antialiasing->Render(*camera, *unfiltered, *overAll);
+            antialiasing->SetEnabled(true);
+            Draw();
+            const Bitmap seen = picture->ReadPixels();
+            const Bitmap wanted = overAll->ReadPixels();
+            ASSERT_EQ(seen.pixels.size(), wanted.pixels.size());
+            int differing = 0;
+            for (std::size_t pixel = 0; pixel < seen.pixels.size(); ++pixel)
+                differing += ChannelDistance(seen.pixels[pixel], wanted.pixels[pixel]) > RoundingLevels ||
+                             std::abs(seen.pixels[pixel].a - wanted.pixels[pixel].a) > RoundingLevels;
+            EXPECT_EQ(differing, 0);
+        }
+    }
 }
 
 // The parts beside the picture's edge are drawn by programs that keep their taps inside it, those away from it by

@@ -70,11 +70,31 @@ public:
     int parts = 0;
 };
 
+// The same, but it says that it leaves an area of the ground that it names as it is (which greying a blue ground does
+// not, so that the picture shows where it ran).
+class GroundKeepingGreyFilter : public NearGreyFilter {
+public:
+    bool KeepsAnAreaOf(const Color& color) const override { return color == ground; }
+
+    Color ground;
+};
+
 class ThrowingFilter : public ImageFilter {
 public:
     void Render(const Camera&, const RenderTexture&, const RenderTexture&) override
     {
         throw std::runtime_error("no picture");
+    }
+};
+
+// The same, for a filter with a reach that keeps every ground.
+class ThrowingNearFilter : public ThrowingFilter {
+public:
+    std::optional<int> Reach() const override { return 2; }
+    bool KeepsAnAreaOf(const Color&) const override { return true; }
+    void RenderParts(const Camera&, const RenderTexture&, std::span<const PicturePart>, const RenderTexture&) override
+    {
+        throw std::runtime_error("no parts");
     }
 };
 
@@ -203,6 +223,28 @@ TEST_F(ImageFilterTest, OverWhatLiesBehindAFilterWithAReachRunsOnlyNearWhatTheCa
     EXPECT_TRUE(Shows(150, 20, greyBlue)) << "the picture of a camera that clears is all its own";
 }
 
+TEST_F(ImageFilterTest, ACameraThatClearsToAGroundThatItsFiltersKeepRunsThemOnlyNearWhatItDrew)
+{
+    camera->SetClearMode(ClearMode::SolidColor);
+    camera->SetBackgroundColor(Blue);
+    AddBox(canvas, {40, 40, 40, 40}, Red);
+    const auto grey = AddFilter<GroundKeepingGreyFilter>();
+    const auto red = AddFilter<RedLightFilter>();
+    const Color greyRed{0.299f + 0.25f, 0.299f, 0.299f};
+    const Color greyBlue{0.114f + 0.25f, 0.114f, 0.114f};
+    for (const Color ground : {Blue, Green}) {
+        SCOPED_TRACE(ground == Blue ? "a ground that the filter keeps" : "a ground that it changes");
+        grey->ground = ground;
+        grey->parts = 0;
+        Draw();
+        EXPECT_TRUE(Shows(60, 60, greyRed));
+        EXPECT_TRUE(Shows(38, 60, greyBlue)) << "within its reach of the box";
+        EXPECT_TRUE(Shows(150, 20, ground == Blue ? Color{0.25f, 0, 1} : greyBlue));
+        EXPECT_EQ(grey->parts, ground == Blue ? 1 : 0) << "over the whole view it draws the view as one picture";
+    }
+    EXPECT_EQ(red->added, 2) << "the light adds to all of it either way";
+}
+
 TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
 {
     AddBox(canvas, {0, 0, 320, 180}, Red);
@@ -213,6 +255,25 @@ TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
     ASSERT_FALSE(faults.Messages().empty());
     EXPECT_THAT(faults.Messages()[0], testing::HasSubstr("no picture"));
     EXPECT_TRUE(Shows(80, 90, {0.299f, 0.299f, 0.299f}));
+}
+
+// Over a ground that its filters keep, the next filter reads the picture as drawn, and with none the view shows it.
+TEST_F(ImageFilterTest, AFilterWithAReachThatFailsOverItsGroundIsPassedOver)
+{
+    camera->SetBackgroundColor(Blue);
+    AddBox(canvas, {40, 40, 40, 40}, Red);
+    AddFilter<ThrowingNearFilter>();
+    const ExpectedFaults faults;
+    Draw();
+    EXPECT_THAT(faults.Messages(), testing::Contains(testing::HasSubstr("no parts")));
+    EXPECT_TRUE(Shows(60, 60, Red));
+    EXPECT_TRUE(Shows(150, 20, Blue));
+
+    const auto grey = AddFilter<GroundKeepingGreyFilter>();
+    grey->ground = Blue;
+    Draw();
+    EXPECT_TRUE(Shows(60, 60, {0.299f, 0.299f, 0.299f}));
+    EXPECT_EQ(grey->parts, 1);
 }
 
 // The pass draws only what the sieve left, in each area given, and a sieve's marks do not outlast its blit.
