@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "game/menus/raid/dialogs/SysCmnMultiRaidSelQuestWindow.h"
+#include "game/ui/menu/dialogs/StaminaFollow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 
@@ -43,9 +44,9 @@ void SysCmnMultiRaidSelQuestCfmWindow::Set(Settings settings)
     SetPartText(Part("Text_Dialog_Text_000"), settings.text);
     cost = settings.staminaBefore - settings.staminaAfter;
     ShowStamina(settings.staminaBefore);
-    StopFollowingRaidStamina(playerSubscription);
-    playerSubscription = FollowRaidStamina(
-        Bind(this, [](SysCmnMultiRaidSelQuestCfmWindow& window, int now, int) { window.ShowStamina(now); }));
+    StopFollowingStamina(playerSubscription);
+    playerSubscription = FollowStamina(StaminaMeter::Raid, Bind(this, [](SysCmnMultiRaidSelQuestCfmWindow& window,
+                                                                         int now, int) { window.ShowStamina(now); }));
     SetPartText(Part("Boost/ImgAttack/TextNum"), RaidBonusText(settings.atkBonus));
     SetPartText(Part("Boost/ImgOhgi/TextNum"), RaidBonusText(settings.ohgiBonus));
     Open();
@@ -53,7 +54,7 @@ void SysCmnMultiRaidSelQuestCfmWindow::Set(Settings settings)
 
 void SysCmnMultiRaidSelQuestCfmWindow::OnDestroy()
 {
-    StopFollowingRaidStamina(playerSubscription);
+    StopFollowingStamina(playerSubscription);
     SysCmnDialogWindow::OnDestroy();
 }
 
@@ -65,7 +66,7 @@ void SysCmnMultiRaidSelQuestCfmWindow::ShowStamina(int before) const
 
 void SysCmnMultiRaidSelQuestCfmWindow::OnPush(const std::string& label)
 {
-    StopFollowingRaidStamina(playerSubscription);
+    StopFollowingStamina(playerSubscription);
     const std::optional<int> number = Strings::ParseInt(label);
     if (!number) {
         Close();

@@ -1,8 +1,8 @@
 #include "game/menus/raid/dialogs/SysCmnMultiRaidSelQuestWindow.h"
 
 #include "engine/base/Strings.h"
-#include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentTexts.h"
+#include "game/ui/menu/dialogs/StaminaFollow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -31,24 +31,6 @@ std::string RaidBonusText(int bonus)
     if (bonus == 0)
         return GameManager::GetResidentText("MULTIRAID_DLG_BTN_OP_VAL1");
     return Strings::Replace(GameManager::GetResidentText("MULTIRAID_DLG_BTN_OP_VAL2"), "$1", std::to_string(bonus + 1));
-}
-
-Subscription FollowRaidStamina(std::function<void(int now, int maximum)> show)
-{
-    using enum UserData::EChangeValueType;
-    return GameManager::GetUserData().changeValueEvent.Subscribe(
-        [show = std::move(show)](const UserData::ChangeValue&, const UserData::ChangeValue&,
-                                 UserData::EChangeValueType kind) {
-            if (kind != RaidStamina && kind != RaidStaminaMax)
-                return;
-            const UserData& player = GameManager::GetUserData();
-            show(player.RaidStaminaNowValue(), player.RaidStaminaMaxValue());
-        });
-}
-
-void StopFollowingRaidStamina(Subscription& subscription)
-{
-    GameManager::GetUserData().changeValueEvent.Unsubscribe(std::exchange(subscription, {}));
 }
 
 SysCmnMultiRaidSelQuestWindow::StaminaButton::StaminaButton(Ref<ButtonController> control) : button(std::move(control))
@@ -109,8 +91,8 @@ void SysCmnMultiRaidSelQuestWindow::Set(Settings settings)
     SetTitle(settings.title);
     SetPartText("Asset_Base/TextStr", settings.text);
     ShowStamina(settings.staminaNum, settings.staminaNumMax);
-    StopFollowingRaidStamina(playerSubscription);
-    playerSubscription = FollowRaidStamina(Bind(this, &SysCmnMultiRaidSelQuestWindow::ShowStamina));
+    StopFollowingStamina(playerSubscription);
+    playerSubscription = FollowStamina(StaminaMeter::Raid, Bind(this, &SysCmnMultiRaidSelQuestWindow::ShowStamina));
     for (std::size_t i = 0; i < rateButtons.size(); ++i) {
         const auto* setting = i < settings.btnList.size() ? &settings.btnList[i] : nullptr;
         rateButtons[i].SetData(setting, settings.staminaNum, static_cast<int>(i));
@@ -120,7 +102,7 @@ void SysCmnMultiRaidSelQuestWindow::Set(Settings settings)
 
 void SysCmnMultiRaidSelQuestWindow::OnDestroy()
 {
-    StopFollowingRaidStamina(playerSubscription);
+    StopFollowingStamina(playerSubscription);
     SysCmnDialogWindow::OnDestroy();
 }
 
@@ -133,7 +115,7 @@ void SysCmnMultiRaidSelQuestWindow::ShowStamina(int now, int maximum) const
 // A label that does not read closes the dialog without an answer.
 void SysCmnMultiRaidSelQuestWindow::OnPush(const std::string& label)
 {
-    StopFollowingRaidStamina(playerSubscription);
+    StopFollowingStamina(playerSubscription);
     const std::optional<int> index = Strings::ParseInt(label);
     if (!index) {
         Close();

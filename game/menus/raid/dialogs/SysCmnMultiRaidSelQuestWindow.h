@@ -88,11 +88,6 @@ private:
 // The bonus of a rate as the dialogs write it: units shown as one more, none in words of its own.
 std::string RaidBonusText(int bonus);
 
-// Tells `show` the raid meter's value and maximum whenever either changes (the meter fills as time passes, the
-// program's time in the background included), until the subscription is ended.
-Subscription FollowRaidStamina(std::function<void(int now, int maximum)> show);
-void StopFollowingRaidStamina(Subscription& subscription);
-
 } // namespace VQX::Menu
 
 namespace VQX::GameManager {

@@ -6,6 +6,7 @@
 #include "game/data/player/UserData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/ResidentImages.h"
+#include "game/ui/menu/dialogs/StaminaFollow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
@@ -72,6 +73,21 @@ const char* StaminaIconOf(ETarget target)
         break;
     }
     return nullptr;
+}
+
+std::optional<StaminaMeter> MeterOf(ETarget target)
+{
+    switch (target) {
+    case ETarget::QuestStamina:
+        return StaminaMeter::Quest;
+    case ETarget::PvEStamina:
+        return StaminaMeter::PvE;
+    case ETarget::RaidStamina:
+        return StaminaMeter::Raid;
+    case ETarget::Item:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool IsKnown(ETarget target)
@@ -162,6 +178,8 @@ void SysCmnQuestShortageWindow::Set(Settings settings)
     endCallBack = std::move(settings.endCallBack);
     Show(Wording::Of(settings), settings);
     ShowIcons(settings);
+    needNum = settings.needNum;
+    FollowHeldStamina(settings.compareTarget);
     BindButton(NoButtonPath, Bind(this, &SysCmnQuestShortageWindow::OnPush, PUSH_BUTTON::LEFT),
                SoundDefine::ESECommonUI::Cancel);
     BindButton(YesButtonPath, Bind(this, &SysCmnQuestShortageWindow::OnPush, PUSH_BUTTON::RIGHT));
@@ -221,8 +239,33 @@ void SysCmnQuestShortageWindow::ShowIcons(const Settings& settings) const
     }
 }
 
+void SysCmnQuestShortageWindow::OnDestroy()
+{
+    StopFollowingStamina(playerSubscription);
+    SysCmnDialogWindow::OnDestroy();
+}
+
+void SysCmnQuestShortageWindow::FollowHeldStamina(ETarget target)
+{
+    StopFollowingStamina(playerSubscription);
+    if (const std::optional<StaminaMeter> meter = MeterOf(target))
+        playerSubscription = FollowStamina(
+            *meter, Bind(this, [](SysCmnQuestShortageWindow& window, int now, int) { window.ShowHeldStamina(now); }));
+}
+
+// Once the meter has filled to what is needed, its figure no longer shows a shortage.
+void SysCmnQuestShortageWindow::ShowHeldStamina(int held) const
+{
+    nowItemNum_Text->SetText(std::to_string(held));
+    if (held < needNum)
+        nowItemNum_Text->SetTextColor(UIDefine::SHORTAGE_FONT_COLOR);
+    else
+        nowItemNum_Text->SetTextColor(nowItemNum_Text->BaseTextColor());
+}
+
 void SysCmnQuestShortageWindow::OnPush(PUSH_BUTTON button)
 {
+    StopFollowingStamina(playerSubscription);
     Answer(endCallBack, Result{.isCancel = button == PUSH_BUTTON::LEFT});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
 
 namespace VQX {
@@ -11,7 +12,8 @@ class TextEx;
 namespace VQX::Menu {
 
 // Tells that a quest needs more stamina, or more of an item, than the player holds, and asks whether to recover the
-// stamina. The league's stamina can be recovered only so often a day: with none left, the dialog only closes.
+// stamina. The league's stamina can be recovered only so often a day: with none left, the dialog only closes. The
+// stamina held follows the meter while the dialog waits.
 class SysCmnQuestShortageWindow : public SysCmnDialogWindow {
 public:
     enum class ETarget { QuestStamina, PvEStamina, RaidStamina, Item };
@@ -40,6 +42,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     // What the dialog says and offers, worked out from the settings.
@@ -48,6 +51,8 @@ private:
     void Show(const Wording& wording, const Settings& settings) const;
     void ShowDailyCount(const Settings& settings) const;
     void ShowIcons(const Settings& settings) const;
+    void FollowHeldStamina(ETarget target);
+    void ShowHeldStamina(int held) const;
     void OnPush(PUSH_BUTTON button);
 
     Ref<TextController> nowItemNum_Text;
@@ -58,6 +63,8 @@ private:
     Ref<TextEx> limitLeftValue;
     Ref<TextEx> limitRightValue;
     Ref<GameObject> subBody_GO;
+    int needNum = 0;
+    Subscription playerSubscription{};
     EndCallback endCallBack;
 };
 
