@@ -7,6 +7,7 @@
 #include "game/data/player/UserStaminaData.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/icons/ResidentImages.h"
+#include "game/ui/menu/dialogs/StaminaFollow.h"
 #include "game/ui/menu/windows/WindowRunner.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/images/ImageAssetController.h"
@@ -28,6 +29,22 @@ constexpr std::string_view ComparePath = "Dialog_Widget/Dialog_Compare_000";
 UserData& Player()
 {
     return GameManager::GetUserData();
+}
+
+std::optional<StaminaMeter> MeterOf(ETarget target)
+{
+    switch (target) {
+    case ETarget::QuestStamina:
+        return StaminaMeter::Quest;
+    case ETarget::PvEStamina:
+        return StaminaMeter::PvE;
+    case ETarget::RaidStamina:
+        return StaminaMeter::Raid;
+    case ETarget::None:
+    case ETarget::Item:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -129,6 +146,8 @@ void SysCmnQuestConsumptionWindow::Set(Settings settings)
     SetTitle(GetResidentText("CMN_WINDOW_QUEST_CONSUMPTION_WINDOW_TITLE"));
     SetPartText("Dialog_Widget/Dialog_Compare_000/Text_Dialog_Text_000",
                 Format(GetResidentText("CMN_WINDOW_QUEST_CONSUMPTION_WINDOW_BODY"), first, second));
+    FollowLine(0, settings.Target_00, settings.ConsumptionValue_00);
+    FollowLine(1, settings.Target_01, settings.ConsumptionValue_01);
     endCallback = std::move(settings.endCallback);
     // Both buttons sound alike here.
     BindButton(NoButtonPath, Bind(this, &SysCmnQuestConsumptionWindow::OnPush, PUSH_BUTTON::LEFT));
@@ -136,8 +155,31 @@ void SysCmnQuestConsumptionWindow::Set(Settings settings)
     Open();
 }
 
+void SysCmnQuestConsumptionWindow::OnDestroy()
+{
+    StopFollowing();
+    SysCmnDialogWindow::OnDestroy();
+}
+
+void SysCmnQuestConsumptionWindow::FollowLine(std::size_t index, ETarget target, int amount)
+{
+    StopFollowingStamina(lineSubscriptions[index]);
+    if (const std::optional<StaminaMeter> meter = MeterOf(target))
+        lineSubscriptions[index] =
+            FollowStamina(*meter, Bind(this, [index, target, amount](SysCmnQuestConsumptionWindow& window, int, int) {
+                FillLine(window.Line(index), target, amount, {}, {});
+            }));
+}
+
+void SysCmnQuestConsumptionWindow::StopFollowing()
+{
+    for (Subscription& subscription : lineSubscriptions)
+        StopFollowingStamina(subscription);
+}
+
 void SysCmnQuestConsumptionWindow::OnPush(PUSH_BUTTON button)
 {
+    StopFollowing();
     Answer(endCallback, Result{.isCancel = button == PUSH_BUTTON::LEFT});
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "game/ui/menu/windows/SysCmnDialogWindow.h"
+
+#include <array>
 
 namespace VQX {
 class ImageAssetController;
@@ -12,7 +15,8 @@ class UserStaminaData;
 
 namespace VQX::Menu {
 
-// Asks before a quest spends up to two things: each line sets what the quest takes against what the player holds.
+// Asks before a quest spends up to two things: each line sets what the quest takes against what the player holds. A
+// stamina line follows its meter while the dialog waits.
 class SysCmnQuestConsumptionWindow : public SysCmnDialogWindow {
 public:
     enum class ETarget { None = -1, QuestStamina, PvEStamina, RaidStamina, Item };
@@ -65,16 +69,23 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    static constexpr std::size_t LineNum = 2;
+
     // Fills the line and gives the name that the body calls it by; `placeholder` for a target that it does not know.
     static std::string FillLine(const CItemGroup& line, ETarget target, int amount, const std::string& itemMasterID,
                                 std::string placeholder);
+    void FollowLine(std::size_t index, ETarget target, int amount);
+    void StopFollowing();
+    const CItemGroup& Line(std::size_t index) const { return index == 0 ? itemGroup_00 : itemGroup_01; }
     void OnPush(PUSH_BUTTON button);
 
     CItemGroup itemGroup_00;
     CItemGroup itemGroup_01;
     EndCallback endCallback;
+    std::array<Subscription, LineNum> lineSubscriptions{};
 };
 
 } // namespace VQX::Menu

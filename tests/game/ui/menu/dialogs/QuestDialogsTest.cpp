@@ -5,6 +5,7 @@
 #include "game/ui/menu/dialogs/quests/SysCmnQuestKeyProductWindow.h"
 #include "game/ui/menu/dialogs/quests/SysCmnQuestShortageWindow.h"
 #include "game/ui/toolkit/UIDefine.h"
+#include "game/ui/toolkit/text/TextController.h"
 #include "game/ui/toolkit/text/TextEx.h"
 #include "tests/support/game/MenuTest.h"
 
@@ -150,6 +151,35 @@ TEST_F(QuestDialogs, AConsumptionShowsOnlyWhatTheQuestTakesOfAMeterThatNoReplyHa
     Wait("Current/ValueObj/slash");
     Expect("Current/ValueObj/rightValue", "30");
     Answer(run, "Button_No");
+}
+
+// The meters fill while a question waits, the program's time in the background included.
+TEST_F(QuestDialogs, TheStaminaThatAQuestionSaysIsHeldFollowsItsMeterUntilItIsAnswered)
+{
+    UserStaminaData& meter = GameManager::GetUserData().QuestStaminaData();
+    const TaskHandle shortage =
+        GameManager::CreateQuestShotageWindow({.compareTarget = Shortage::ETarget::QuestStamina, .needNum = 12});
+    Expect("Current/Text_Curren_Num", "3");
+    const auto held = [this] { return Wait("Current/Text_Curren_Num")->GetComponent<TextController>(); };
+    meter.RefreshFromServer(11, 50, {}, {}, true);
+    Expect("Current/Text_Curren_Num", "11");
+    EXPECT_EQ(held()->TextColor(), UIDefine::SHORTAGE_FONT_COLOR);
+    meter.RefreshFromServer(12, 50, {}, {}, true);
+    Expect("Current/Text_Curren_Num", "12");
+    EXPECT_EQ(held()->TextColor(), held()->BaseTextColor());
+    Answer(shortage, "Button_No");
+
+    const TaskHandle consumption =
+        GameManager::CreateCmnQuestConsumptionWindow({.Target_00 = Consumption::ETarget::QuestStamina,
+                                                      .ConsumptionValue_00 = 4,
+                                                      .Target_01 = Consumption::ETarget::Item,
+                                                      .ConsumptionValue_01 = 1,
+                                                      .itemMasterID_01 = Key});
+    Expect("Current/ValueObj/rightValue", "12");
+    meter.RefreshFromServer(30, 50, {}, {}, true);
+    Expect("Current/ValueObj/rightValue", "30");
+    Expect("Current/ValueObj/leftValue", "4");
+    Answer(consumption, "Button_No");
 }
 
 TEST_F(QuestDialogs, TheKeyShopAnswersWithTheProductTappedOrWithNone)
