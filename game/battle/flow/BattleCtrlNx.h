@@ -418,6 +418,7 @@ public:
     Task ExecuteChain(std::shared_ptr<BattleOrder> order);
     Task ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source);
     void FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, bool isFailed);
+    void DiscardPlayedSupport(const BattleOrder& order);
 
     // The end of the battle (BattleResult.cpp).
     struct ResultOutcome {

@@ -359,12 +359,8 @@ void BattleUICtrl::OnExecOrder(const std::shared_ptr<BattleOrder>& order)
     if (order->kind == BattleOrder::Kind::Ohgi) {
         if (const Ref<BattleUnit> unit = order->source.As<BattleUnit>(); unit && ovraButtonCtrl)
             ovraButtonCtrl->_onExecOhgi(unit);
-    } else if (order->kind == BattleOrder::Kind::Support) {
-        const Ref<BattleSupport> card = order->source.As<BattleSupport>();
-        if (supportCtrl)
-            supportCtrl->_onExecSupport(card);
-        if (card && card->Party())
-            card->Party()->MoveSupportBelong(card, BattleParty::EBelong::Discard);
+    } else if (order->kind == BattleOrder::Kind::Support && supportCtrl) {
+        supportCtrl->_onExecSupport(order->source.As<BattleSupport>());
     }
 }
 

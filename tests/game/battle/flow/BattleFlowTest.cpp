@@ -1,3 +1,4 @@
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/GameObject.h"
 #include "game/avatar/AvatarLipsynch.h"
 #include "game/battle/flow/BattleCtrlNx.h"
@@ -560,6 +561,30 @@ TEST_F(BattleFlowTest, SupportPointsStopAtTheMaximumAndAtNothing)
         party->SetSupportGauge(before);
         Run(ctrl->SPAddSubCoroutine(change));
         EXPECT_EQ(party->SupportGauge(), after) << before << " " << change;
+    }
+}
+
+// A support card's order, done or failed, sends the card to its party's discard pile at the battle's own hands, so that
+// a battle with no HUD, as here, does not keep a played card in the hand.
+TEST_F(BattleFlowTest, APlayedSupportCardGoesToTheDiscardPileWithoutAHud)
+{
+    StartFirstWave();
+    const auto party = ctrl->ClientParty();
+    const Ref<BattleSupport> card = party->GetSupport(BattleParty::EBelong::Hand, 0);
+    ASSERT_TRUE(card);
+    const auto stage = std::make_shared<Testing::RecordingPresenter>();
+    ctrl->SetPresenter(stage);
+    const ScopeExit unset([this] { ctrl->SetPresenter(nullptr); });
+    for (const bool isFailed : {false, true}) {
+        ASSERT_TRUE(party->MoveSupportBelong(card, BattleParty::EBelong::Hand)); // again, for the second order
+        const int inHand = party->GetSupportNum(BattleParty::EBelong::Hand);
+        const int discarded = party->GetSupportNum(BattleParty::EBelong::Discard);
+        const auto order = ctrl->NewSupportOrder(card, ctrl->EnemyParty()->GetUnitFromIndex(0));
+        ASSERT_TRUE(order);
+        ctrl->FinishOrder(order, card, isFailed);
+        EXPECT_EQ(party->GetSupportNum(BattleParty::EBelong::Hand), inHand - 1) << isFailed;
+        EXPECT_EQ(party->GetSupportNum(BattleParty::EBelong::Discard), discarded + 1) << isFailed;
+        EXPECT_EQ(party->GetSupport(BattleParty::EBelong::Discard, discarded), card) << isFailed;
     }
 }
 
