@@ -383,6 +383,11 @@ public:
     // What the support hand asks as it reserves and cancels: the card's order of this turn stands while the card is
     // reserved (made on its chosen target if it has none) and is cancelled once it is not. Whether one stands.
     bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
+    // A card that cannot take effect, which the player uses all the same, as the hand asks: its party spends what the
+    // hand shows it cost (and with a card that is no leverage card, the cost reduction of the turn); then, once the
+    // hand has taken the card out, it goes to the discard pile as a played card does.
+    void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost);
+    void DiscardSupport(const Ref<BattleSupport>& card);
     // The orders of a turn (BattleOrders.cpp). Each queues what it makes; none where the source lacks the skill.
     std::shared_ptr<BattleOrder> NewAttackOrder(const Ref<BattleUnit>& sourceUnit,
                                                 Ref<BattleObject> mainTarget) override;
@@ -418,7 +423,6 @@ public:
     Task ExecuteChain(std::shared_ptr<BattleOrder> order);
     Task ExecuteSingle(std::shared_ptr<BattleOrder> order, Ref<BattleObject> source);
     void FinishOrder(const std::shared_ptr<BattleOrder>& order, const Ref<BattleObject>& source, bool isFailed);
-    void DiscardPlayedSupport(const BattleOrder& order);
 
     // The end of the battle (BattleResult.cpp).
     struct ResultOutcome {

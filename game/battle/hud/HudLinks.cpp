@@ -161,6 +161,18 @@ bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved)
     return battle && battle->KeepSupportOrder(card, isReserved);
 }
 
+void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost)
+{
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->SpendUnusableSupport(card, cost);
+}
+
+void DiscardSupport(const Ref<BattleSupport>& card)
+{
+    if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
+        battle->DiscardSupport(card);
+}
+
 void FrameInWipe(const Ref<BattleUnit>& unit)
 {
     if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())

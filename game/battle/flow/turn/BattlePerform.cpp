@@ -271,20 +271,13 @@ void BattleCtrlNx::FinishOrder(const std::shared_ptr<BattleOrder>& order, const 
         _AddResultInfoFromOrder(*order);
     }
     Presenter().OnExecOrder(order);
-    DiscardPlayedSupport(*order);
+    // A support card goes to the discard pile, whether or not its order failed, once the HUD has taken it out.
+    if (order->kind == Kind::Support)
+        DiscardSupport(order->source.As<BattleSupport>());
     curEvt = curPerf ? curPerf->Event : BtlEvt::None;
     curOrder = order;
     if (const Ref<BattleUnit> unit = source.As<BattleUnit>())
         waveLastOrderUnits[unit->Team() == ClientTeam ? 0 : 1] = unit;
-}
-
-// A support card goes to its party's discard pile once its order has run, whether or not it failed; after the HUD has
-// taken it out of the hand that it shows.
-void BattleCtrlNx::DiscardPlayedSupport(const BattleOrder& order)
-{
-    const Ref<BattleSupport> card = order.kind == Kind::Support ? order.source.As<BattleSupport>() : nullptr;
-    if (card && card->Party())
-        card->Party()->MoveSupportBelong(card, BattleParty::EBelong::Discard);
 }
 
 std::shared_ptr<BattlePerformance> BattleCtrlNx::_GeneratePerfAct(const std::shared_ptr<BattleOrder>& order,

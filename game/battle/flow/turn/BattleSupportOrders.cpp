@@ -63,6 +63,22 @@ bool BattleCtrlNx::KeepSupportOrder(const Ref<BattleSupport>& card, bool isReser
     return order != nullptr;
 }
 
+void BattleCtrlNx::SpendUnusableSupport(const Ref<BattleSupport>& card, int cost)
+{
+    const std::shared_ptr<BattleParty> party = card ? card->Party() : nullptr;
+    if (!party)
+        return;
+    if (!IsLeverageCard(*card))
+        party->ResetSupReducedCost();
+    card->ConsumeGauge(cost, true);
+}
+
+void BattleCtrlNx::DiscardSupport(const Ref<BattleSupport>& card)
+{
+    if (card && card->Party())
+        card->Party()->MoveSupportBelong(card, BattleParty::EBelong::Discard);
+}
+
 int BattleCtrlNx::GetSupportOrderCostByTeam(int team, bool inIsCostBuff) const
 {
     int cost = 0;

@@ -439,19 +439,14 @@ void UIBattleSupportCtrl::RefreshIconState(UIBattleSupportIcon& icon, int positi
     icon.SetLeverageAlpha(leverageLevel);
 }
 
-int UIBattleSupportCtrl::_getUseGauge(const Ref<BattleSupport>& sup, bool isResetBuff) const
+int UIBattleSupportCtrl::_getUseGauge(const Ref<BattleSupport>& sup) const
 {
     if (!sup)
         return 0;
     if (HasLeverageSkill(*sup))
         return GetSupportGaugeDispValue();
     const std::shared_ptr<BattleParty> party = ClientParty();
-    if (!party)
-        return sup->GetUseGauge();
-    const int cost = party->GetSupReducedCost(sup->GetUseGauge());
-    if (isResetBuff)
-        party->ResetSupReducedCost();
-    return cost;
+    return party ? party->GetSupReducedCost(sup->GetUseGauge()) : sup->GetUseGauge();
 }
 
 // Reservations.
@@ -630,7 +625,7 @@ void UIBattleSupportCtrl::StepSelectTargetStart()
     card->GetRangeTargets(curAllTargets);
     if (!_isSklUseCondAndExistsTargets(*card, curAllTargets)) {
         if (facade) {
-            facade->OpenForcedUse(card->Data().GetUserSupportCardData(), _getUseGauge(card, false));
+            facade->OpenForcedUse(card->Data().GetUserSupportCardData(), _getUseGauge(card));
             isQuestionShown = facade->IsOpenForcedUseWindow();
         } else {
             isQuestionShown = false;
@@ -674,9 +669,10 @@ void UIBattleSupportCtrl::StepConfirmDiscard()
         Finish();
         return;
     }
-    card->ConsumeGauge(_getUseGauge(card, true), true);
+    // The battle spends and discards the card; the hand shows the gauge it leaves and takes the card out between.
+    HudLinks::SpendUnusableSupport(card, _getUseGauge(card));
     _onExecSupport(card);
-    party->MoveSupportBelong(card, Belong::Discard);
+    HudLinks::DiscardSupport(card);
     wasButtonBlocked = facade->SetBlockButton(true);
     step = Step::WaitDiscard;
 }

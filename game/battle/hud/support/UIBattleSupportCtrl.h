@@ -105,7 +105,7 @@ private:
     void _updateIconsState();
     void RefreshIconState(UIBattleSupportIcon& icon, int position, bool anyReserved, int& remain, int free);
     bool _isSklUseCondAndExistsTargets(const BattleSupport& sup, const std::vector<Ref<BattleObject>>& inTargets) const;
-    int _getUseGauge(const Ref<BattleSupport>& sup, bool isResetBuff) const;
+    int _getUseGauge(const Ref<BattleSupport>& sup) const;
 
     bool _reserveSupport(Ref<UIBattleSupportIcon> icon, int cmd, Ref<BattleObject> target);
     bool _cancelSupport(Ref<UIBattleSupportIcon> icon);
