@@ -45,6 +45,15 @@ DRAPE_NONE_FROM = 122.0
 # A forearm raised above that, as the blade comes up from behind her, lets the hair below the elbow fall from the
 # upper arm's swing: held to it, the hair lay in the rising forearm.
 DRAPE_FOREARM_SHARE = 0.6
+# A forearm held about level before her carries the hair below the elbow on it: the share of its swing that the lower
+# drape follows rises from DRAPE_FOREARM_SHARE to the whole as the forearm comes up through DRAPE_FOREARM_LEVEL
+# (degrees from straight down; the idle's rests below it), but only for a forearm that turns out from straight
+# forwards by less than DRAPE_FOREARM_OUT (degrees; not at all past the second): hair before her chest that followed a
+# forearm held out to her side, with nothing under it, stood out level and lay in the upper arm. At the share alone,
+# the braid's end and the waves hung through the sword arm held level before her in the attack, the entry and the
+# victory.
+DRAPE_FOREARM_LEVEL = (70.0, 85.0)
+DRAPE_FOREARM_OUT = (25.0, 35.0)
 DRAPE_ARM_SHARE = 1.0
 # How much of her arm's reach points forwards or down, at least, before the drapes follow its swing: an arm raised
 # out to her side points neither way, and the angle of what little it does is no swing.
@@ -112,6 +121,24 @@ def lift_of_arm(direction, side):
     return LIFT_MOST * risen * smooth_share(out, LIFT_OUT_NONE, LIFT_OUT_FULL)
 
 
+def turned_out(direction, side):
+    """How far a direction turns out to her side from straight forwards or down, in degrees; below 0 it turns in."""
+    direction = direction.normalized()
+    out = direction.x if side == "L" else -direction.x
+    return math.degrees(math.atan2(out, math.hypot(direction.y, direction.z)))
+
+
+def forearm_share(direction, side):
+    """The share of the forearm's swing that the lower drape follows, for a forearm on `side` that points in
+    `direction` (DRAPE_FOREARM_LEVEL)."""
+    swing = forwards_swing(direction)
+    if swing is None:
+        return DRAPE_FOREARM_SHARE
+    level = smooth_share(swing, *DRAPE_FOREARM_LEVEL)
+    forwards = 1.0 - smooth_share(turned_out(direction, side), *DRAPE_FOREARM_OUT)
+    return DRAPE_FOREARM_SHARE + (1.0 - DRAPE_FOREARM_SHARE) * level * forwards
+
+
 def drapes_of_arm(bones, side, arm_turn, forearm_turn):
     """The turns of the drapes on `side` for the arm turned so, from the rest's axes: each swings forwards by as much
     as the upper arm, or the forearm below it, has swung forwards from where it points at rest (see
@@ -121,10 +148,11 @@ def drapes_of_arm(bones, side, arm_turn, forearm_turn):
     arm_rest = bones[forearm].bone.head_local - bones[arm].bone.head_local
     forearm_rest = bones[f"j_hand_{side}"].bone.head_local - bones[forearm].bone.head_local
     upper_swing = followed(forwards_swing(arm_turn @ arm_rest)) - followed(forwards_swing(arm_rest))
-    forearm_swing = forwards_swing(arm_turn @ forearm_turn @ forearm_rest)
+    forearm_direction = arm_turn @ forearm_turn @ forearm_rest
+    forearm_swing = forwards_swing(forearm_direction)
     lower_swing = followed(forearm_swing) - followed(forwards_swing(forearm_rest))
     upper_swing = DRAPE_ARM_SHARE * max(0.0, upper_swing)
-    lower_swing = DRAPE_FOREARM_SHARE * lower_swing
+    lower_swing = forearm_share(forearm_direction, side) * lower_swing
     if forearm_swing is None or forearm_swing <= DRAPE_FULLY_TO:
         lower_swing = max(upper_swing, lower_swing)
     # A swing forwards is a turn the other way about her left; a swing in is one about behind her, the other way for
