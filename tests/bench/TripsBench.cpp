@@ -2,6 +2,7 @@
 #include "tests/bench/LeftBehind.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
+#include "tests/server/GameServer.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/game/TowerRoutes.h"
 
@@ -69,12 +70,15 @@ const std::vector<LargeScreen>& LargeScreens()
     return screens;
 }
 
-// The driver keeps the time of every frame it steps, some hundred a trip, which the game does not: over a hundred trips
-// to a menu that record was nearly all that the heap held more (0.13 of 0.16 MB).
+// The driver keeps the time of every frame it steps, some hundred a trip, and the test server each call it answered,
+// which the game does not: over a hundred trips to a menu the frames' record was nearly all that the heap held more
+// (0.13 of 0.16 MB), and over a hundred battles the calls' all of it.
 void TakeTrip(Journey::Driver& driver, const std::string& trip, const char* what)
 {
     Journey::RunScript(driver, trip, what);
     driver.TakeFrameTimes();
+    if (driver.HasServer())
+        driver.Server().ForgetCalls();
 }
 
 void TripsBetweenHomeAndALargeScreen(benchmark::State& state)

@@ -84,6 +84,7 @@ public:
     // Ends the server and starts a new one on the same game; the game takes its new address at its next start.
     void RestartServer();
     VQX::Testing::GameServer& Server();
+    bool HasServer() const { return static_cast<bool>(server); }
 
     void Step();
     // Lets the requests that run end now, as the next step would first hold for them. The server takes a call on its

@@ -409,6 +409,15 @@ std::vector<ServerCall> GameServer::CallsTo(std::string_view endpoint) const
     return found;
 }
 
+// The calls are freed after the lock, as those that Record pushes out are.
+void GameServer::ForgetCalls()
+{
+    std::deque<RecordedCall> forgotten;
+    const std::scoped_lock lock(mutex);
+    forgotten.swap(calls);
+    recordedBytes = 0;
+}
+
 // Every call takes the lock, so nothing that grows with a body is done under it: the call is kept by a pointer, its
 // size reckoned before, and the calls that it pushes out are freed after.
 HttpReply GameServer::Answer(const HttpRequest& request)

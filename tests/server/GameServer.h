@@ -138,6 +138,9 @@ public:
     // Oldest first, of the latest `RecordedCalls` within `RecordedBytes`.
     std::vector<ServerCall> Calls() const;
     std::vector<ServerCall> CallsTo(std::string_view endpoint) const;
+    // Lets go of the calls kept so far, as a benchmark of a long run does between its rounds: what the server recorded
+    // for tests is no part of what the game holds.
+    void ForgetCalls();
 
 private:
     HttpReply Answer(const HttpRequest& request);
