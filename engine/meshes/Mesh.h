@@ -121,7 +121,7 @@ public:
     const std::vector<std::uint32_t>& ReducedTriangles(int subMesh) const;
     // Coarser again, made with the reduced ones: down to `CoarseShare` as many, where that moves the surface by no
     // more than `CoarseErrorScale` times as far as the reduced ones may, for a ground shadow where the mesh stands
-    // small on screen.
+    // small on screen and for every pass where it stands smaller again.
     static constexpr float CoarseShare = 0.25f;
     static constexpr float CoarseErrorScale = 2;
     const std::vector<std::uint32_t>& CoarseTriangles(int subMesh) const;

@@ -26,6 +26,10 @@ constexpr float MaxHullErrorPixels = 2;
 // triangles in every pass: a character at the battle's distance, where the wide shots show a unit as a tenth to a
 // fifth of the view. Close shots, the dress-up and the photo mode show it as 0.3 to 0.45 and keep every triangle.
 constexpr float SmallOnScreenShare = 0.25f;
+// Below this share it draws its coarse triangles, whose folds may move the surface twice as far as the reduced ones':
+// at an eighth of the view that spans as many pixels as the reduced ones' folds at a quarter. The battle's wide shots
+// show their far figures so, a warden some 140 pixels tall or less.
+constexpr float FarOnScreenShare = 0.125f;
 
 Color Scaled(Color color, float intensity)
 {
@@ -108,14 +112,18 @@ bool HullServes(const DrawList& list, const MeshSubmission& submission)
     return PixelsSpanned(list, submission.worldBounds, error) <= MaxHullErrorPixels;
 }
 
-// Measured by the scale at the mesh's place rather than by its own size, so that every part of one character (a face
-// beside a dress) makes the same choice.
-bool StandsSmall(const DrawList& list, const MeshSubmission& submission)
+// The triangles that a mesh draws in every pass, by how small it stands on screen (a skinned one alone: a scene's own
+// meshes span the scene). Measured by the scale at the mesh's place rather than by its own size, so that every part
+// of one character (a face beside a dress) makes the same choice.
+MeshDetail DetailOnScreen(const DrawList& list, const MeshSubmission& submission)
 {
     if (!submission.isSkinned)
-        return false;
+        return MeshDetail::Full;
     const float unitPixels = PixelsSpanned(list, submission.worldBounds, 1);
-    return unitPixels < SmallOnScreenShare * static_cast<float>(list.Viewport().height);
+    const auto viewHeight = static_cast<float>(list.Viewport().height);
+    if (unitPixels < FarOnScreenShare * viewHeight)
+        return MeshDetail::Coarse;
+    return unitPixels < SmallOnScreenShare * viewHeight ? MeshDetail::Reduced : MeshDetail::Full;
 }
 
 // A skinned mesh's ground shadow draws the reduced triangles however near it stands: flattened into one dark shape,
@@ -127,7 +135,7 @@ MeshDetail ShadowDetail(const MeshSubmission& submission, MeshDetail surface)
 {
     if (!submission.isSkinned)
         return MeshDetail::Full;
-    return surface == MeshDetail::Reduced ? MeshDetail::Coarse : MeshDetail::Reduced;
+    return surface == MeshDetail::Full ? MeshDetail::Reduced : MeshDetail::Coarse;
 }
 
 // The device's copy of a mesh, with its reduced and coarse triangles made first where they are to be drawn.
@@ -184,7 +192,7 @@ public:
     Submitter(DrawList& list, const MeshSubmission& submission)
         : list(list), submission(submission), layer(submission.renderer.GetGameObject()->Layer())
     {
-        base.detail = StandsSmall(list, submission) ? MeshDetail::Reduced : MeshDetail::Full;
+        base.detail = DetailOnScreen(list, submission);
         base.buffers = BuffersFor(submission.mesh, base.detail);
         hullServes = HullServes(list, submission);
         base.shapes = submission.shapes;
@@ -272,8 +280,8 @@ private:
         return list.AddMesh(draw);
     }
 
-    // A pass that draws the outline hull's triangles where the hull serves and has the sub-mesh; the reduced ones where
-    // the mesh stands small, or the pass's own detail where it asks for fewer.
+    // A pass that draws the outline hull's triangles where the hull serves and has the sub-mesh, at the detail that the
+    // mesh's size on screen asks for (DetailOnScreen), or at the pass's own where it asks for fewer.
     MeshDraw& AddOutlined(int subMesh, const Material* material, const Shader* shader, MeshPass pass,
                           MeshDetail least = MeshDetail::Full)
     {

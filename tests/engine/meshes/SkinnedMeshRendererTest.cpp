@@ -261,9 +261,10 @@ TEST_F(SkinnedMeshRendererTest, TheBoxesOfAListDrawnBentAreThoseOfTheBentVertice
 }
 
 // Close up (a unit spans half the view) the surface and the outline keep every triangle, while the ground shadow,
-// flattened into one shape, draws the reduced ones, made ahead where the scene prepares them. Far off (a unit spans a
-// tenth of the view) the surface draws the reduced ones and the shadow the coarse ones.
-TEST_F(SkinnedMeshRendererTest, TheGroundShadowDrawsFewerTrianglesThanTheSurfaceCloseUpAndFarOff)
+// flattened into one shape, draws the reduced ones, made ahead where the scene prepares them. At the battle's distance
+// (a unit spans a sixth of the view) the surface draws the reduced ones and the shadow the coarse ones; further off (a
+// tenth) both draw the coarse ones.
+TEST_F(SkinnedMeshRendererTest, TheSmallerAMeshStandsTheFewerTrianglesItsSurfaceAndItsGroundShadowDraw)
 {
     light->GetTransform()->SetRotation(FromEulerAngles({60, 0, 0}));
     light->SetGroundShadows(true);
@@ -278,7 +279,8 @@ TEST_F(SkinnedMeshRendererTest, TheGroundShadowDrawsFewerTrianglesThanTheSurface
         std::size_t surface;
         std::size_t shadow;
     } cases[] = {{1, mesh.Triangles(0).size(), mesh.ReducedTriangles(0).size()},
-                 {0.2f, mesh.ReducedTriangles(0).size(), mesh.CoarseTriangles(0).size()}};
+                 {0.33f, mesh.ReducedTriangles(0).size(), mesh.CoarseTriangles(0).size()},
+                 {0.2f, mesh.CoarseTriangles(0).size(), mesh.CoarseTriangles(0).size()}};
     for (const auto& shot : cases) {
         DrawList list;
         list.Begin(glm::scale(Matrix4(1), Vector3(shot.scale)), {0, 0, 1, 1});
@@ -460,6 +462,10 @@ TEST_F(SkinnedMeshRendererTest, TheOutlineHullIsBentWithTheMesh)
     renderer->BakeMesh(*baked);
     const Asset<Mesh> bakedHull = Mesh::Create("baked hull");
     ASSERT_TRUE(renderer->BakeOutlineHull(*bakedHull));
+    // Standing as small as it does here, the skinned one draws the coarse triangles of either, and the plain one
+    // draws every triangle that it is given.
+    baked->SetTriangles(renderer->SharedMesh()->CoarseTriangles(0), 0);
+    bakedHull->SetTriangles(hull->CoarseTriangles(0), 0);
     baked->SetOutlineHull(bakedHull);
     renderer->SetEnabled(false);
     const auto plain = AddRenderer<MeshRenderer>(baked, toon, renderer->GetTransform()->Position());

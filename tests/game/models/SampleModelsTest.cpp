@@ -766,10 +766,10 @@ TEST_F(SampleModels, AWardensBodyLeavesOutWhatHerDressAlwaysCovers)
     });
 }
 
-// Each boot's top keeps its round rim in the dress's reduced lists, which the photo mode's small slots and the battle
-// draw: the knee inside lies a few millimetres within it, and where the rim was folded to a few corners their chords
-// let the knee through the boot's front in a wedge. Every corner of the rim (the points at the top's height, but the
-// middle of the flat top) stays a corner of some reduced triangle.
+// Each boot's top keeps its round rim in the dress's reduced and coarse lists, which the photo mode's small slots and
+// the battle draw: the knee inside lies a few millimetres within it, and where the rim was folded to a few corners
+// their chords let the knee through the boot's front in a wedge. Every corner of the rim (the points at the top's
+// height, but the middle of the flat top) stays a corner of some reduced triangle, and of some coarse one.
 constexpr float RimHeightSlack = 0.006F; // the rim slants by a few millimetres with the bend of her knee
 constexpr float RimFromItsMiddle = 0.02F;
 
@@ -784,7 +784,6 @@ TEST_F(SampleModels, ABootsTopKeepsItsRoundRimInTheReducedLists)
                 if (!materials[subMesh] || materials[subMesh]->Name() != "DRESS_boots")
                     continue;
                 const std::vector<std::uint32_t>& full = mesh.Triangles(subMesh);
-                const std::vector<std::uint32_t>& reduced = mesh.ReducedTriangles(subMesh);
                 for (const float side : {-1.0F, 1.0F}) {
                     const auto onThisLeg = [&](std::uint32_t index) { return mesh.Vertices()[index].x * side > 0; };
                     float top = std::numeric_limits<float>::lowest();
@@ -800,13 +799,17 @@ TEST_F(SampleModels, ABootsTopKeepsItsRoundRimInTheReducedLists)
                     Vector3 middle{};
                     for (const Vector3& point : atTheTop)
                         middle += point / static_cast<float>(atTheTop.size());
-                    const auto kept = [&](const Vector3& point) {
+                    const auto keptIn = [&](const std::vector<std::uint32_t>& list, const Vector3& point) {
                         return std::ranges::any_of(
-                            reduced, [&](std::uint32_t index) { return mesh.Vertices()[index] == point; });
+                            list, [&](std::uint32_t index) { return mesh.Vertices()[index] == point; });
                     };
                     for (const Vector3& point : atTheTop) {
-                        if (glm::distance(point, middle) > RimFromItsMiddle)
-                            EXPECT_TRUE(kept(point)) << name << ": the reduced boot folds a corner of its rim";
+                        if (glm::distance(point, middle) <= RimFromItsMiddle)
+                            continue;
+                        EXPECT_TRUE(keptIn(mesh.ReducedTriangles(subMesh), point))
+                            << name << ": the reduced boot folds a corner of its rim";
+                        EXPECT_TRUE(keptIn(mesh.CoarseTriangles(subMesh), point))
+                            << name << ": the coarse boot folds a corner of its rim";
                     }
                     ++rims;
                 }
