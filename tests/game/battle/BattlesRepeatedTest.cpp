@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/scene/Scene.h"
+#include "tests/server/store/Database.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/TowerRoutes.h"
@@ -23,15 +24,20 @@ constexpr int Battles = 30;
 // The first battles load what stays for the rest of the run (the battle's shared resources, the party screen's
 // pictures): from the third on each battle must leave as many objects and bundles as it found.
 constexpr int ObjectsSettledAfter = 2;
-// The heap rises by about a megabyte over the first battles, not yet traced to its holder, and is level by the sixth
-// on a quiet machine, by the tenth in the runs measured under load. It is not the test server's database: its caches
-// are full before the first battle, and its readers let go of the pages of each fetch as it ends.
-constexpr int MemorySettledAfter = 10;
+// Beside the test server's database the heap is level from the third battle too.
+constexpr int HeapSettledAfter = ObjectsSettledAfter;
+// The database's writer keeps the pages that its transactions touched in its cache, which grows from 1.36 MB as the
+// battles' calls touch more of the file and is at its bound, 2,000 KiB of pages, from the fifth battle on: SQLite's
+// memory rises by 0.7 MB to 3.3 MB, and by a tenth of a megabyte once more later (at the eleventh in the runs
+// measured). Its readers let go of their pages at each fetch after a change. Past that, a statement or a connection
+// left behind at each call would show.
+constexpr int DatabaseCacheFullAfter = 10;
 // The battles at each end of the settled run whose lowest figure stands for the level there.
 constexpr int LevelBattles = 8;
 // What the heap holds is exact. Of the game's nothing grows; the test's own records do, by some 20 KB a battle: the
 // test server's log of the calls it answered, and the driver's frame times.
 constexpr double LiveGrowthMegabytes = 1;
+constexpr double DatabaseGrowthMegabytes = 0.5;
 // Outside the heap the game and its libraries hold code, data and mapped files, level to a tenth of a megabyte over
 // the battles; a battle's files or code left behind would each cost more.
 constexpr double OutsideHeapGrowthMegabytes = 2;
@@ -42,7 +48,9 @@ struct Level {
     std::size_t bundles = 0;
     std::ptrdiff_t threads = 0;
     double residentMegabytes = 0;
-    double liveMegabytes = 0; // what the heap holds, without the allocator's free pages and pools
+    // What the heap holds beside the database's memory, without the allocator's free pages and pools.
+    double liveMegabytes = 0;
+    double databaseMegabytes = 0;
     double outsideHeapMegabytes = 0;
 };
 
@@ -86,11 +94,13 @@ Level Measure()
 #ifdef VANTRELL_ADDRESS_SANITIZER
     __sanitizer_purge_allocator();
 #endif
+    const auto database = static_cast<double>(Testing::Database::MemoryInUse());
     return {.objects = Engine::Scenes::ObjectCount(),
             .bundles = Engine::AssetStore::OpenBundles().size(),
             .threads = ThreadCount(),
             .residentMegabytes = static_cast<double>(Engine::SystemInfo::UsedMemory()) / BytesPerMegabyte,
-            .liveMegabytes = static_cast<double>(Engine::Testing::HeapInUseBytes()) / BytesPerMegabyte,
+            .liveMegabytes = (static_cast<double>(Engine::Testing::HeapInUseBytes()) - database) / BytesPerMegabyte,
+            .databaseMegabytes = database / BytesPerMegabyte,
             .outsideHeapMegabytes = ResidentOutsideTheHeapMegabytes()};
 }
 
@@ -98,9 +108,9 @@ Level Measure()
 // that of the first few settled ones. The software device holds a block of about 1.25 MB after some battles and not
 // after others (since a battle rehearses its units' programs at load), so one battle's figure may stand that much
 // above the level, and a run of battles shows the level where the device has given the block back.
-double GrowthAfterSettling(const std::vector<Level>& levels, double Level::* figure)
+double GrowthAfterSettling(const std::vector<Level>& levels, double Level::* figure, int settledAfter)
 {
-    const auto settled = levels | std::views::drop(MemorySettledAfter);
+    const auto settled = levels | std::views::drop(settledAfter);
     const auto first = settled | std::views::take(LevelBattles);
     const auto last = settled | std::views::drop(std::ranges::distance(settled) - LevelBattles);
     return std::ranges::min(last, {}, figure).*figure - std::ranges::min(first, {}, figure).*figure;
@@ -123,9 +133,9 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
         left.push_back(Measure());
         const Level& now = left.back();
         fmt::print("battle {:2}: in battle {} objects, left {} objects, {} bundles, {} threads, {:.1f} MB, live {:.3f} "
-                   "MB, outside the heap {:.1f} MB\n",
+                   "MB, the database {:.3f} MB, outside the heap {:.1f} MB\n",
                    battle, inBattle.back().objects, now.objects, now.bundles, now.threads, now.residentMegabytes,
-                   now.liveMegabytes, now.outsideHeapMegabytes);
+                   now.liveMegabytes, now.databaseMegabytes, now.outsideHeapMegabytes);
     }
 
     const Level& settledIn = inBattle[ObjectsSettledAfter];
@@ -137,10 +147,12 @@ TEST_F(BattlesRepeatedTest, ThirtyBattlesEnteredAndLeftKeepObjectsBundlesAndMemo
         EXPECT_EQ(left[index].bundles, settled.bundles) << "after battle " << battle;
         EXPECT_EQ(left[index].threads, settled.threads) << "after battle " << battle;
     }
-    EXPECT_LT(GrowthAfterSettling(left, &Level::liveMegabytes), LiveGrowthMegabytes)
-        << "the heap from " << left[MemorySettledAfter].liveMegabytes << " MB";
-    EXPECT_LT(GrowthAfterSettling(left, &Level::outsideHeapMegabytes), OutsideHeapGrowthMegabytes)
-        << "outside the heap from " << left[MemorySettledAfter].outsideHeapMegabytes << " MB";
+    EXPECT_LT(GrowthAfterSettling(left, &Level::liveMegabytes, HeapSettledAfter), LiveGrowthMegabytes)
+        << "the heap from " << left[HeapSettledAfter].liveMegabytes << " MB";
+    EXPECT_LT(GrowthAfterSettling(left, &Level::databaseMegabytes, DatabaseCacheFullAfter), DatabaseGrowthMegabytes)
+        << "the database from " << left[DatabaseCacheFullAfter].databaseMegabytes << " MB";
+    EXPECT_LT(GrowthAfterSettling(left, &Level::outsideHeapMegabytes, HeapSettledAfter), OutsideHeapGrowthMegabytes)
+        << "outside the heap from " << left[HeapSettledAfter].outsideHeapMegabytes << " MB";
 }
 
 } // namespace

@@ -513,6 +513,11 @@ int Database::Change(std::string_view sql, const std::vector<SqlValue>& paramete
     return sqlite3_changes(Mine().handle);
 }
 
+std::int64_t Database::MemoryInUse()
+{
+    return sqlite3_memory_used();
+}
+
 int Database::SchemaVersion(std::string_view part) const
 {
     return static_cast<int>(

@@ -139,6 +139,9 @@ public:
     bool IsNew() const { return isNew; }
     // The whole file as the last commit left it, for new files to start from.
     std::string Image() const;
+    // What SQLite holds in memory for every database of the process: mostly each connection's cache of pages, which
+    // fills up to its bound as the pages that its calls read come in.
+    static std::int64_t MemoryInUse();
 
 private:
     friend class Statement;
