@@ -1,10 +1,9 @@
 #include "engine/base/Json.h"
 
+#include "engine/base/JsonParser.h"
 #include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-
-#include <boost/json/basic_parser_impl.hpp>
 
 #include <algorithm>
 #include <concepts>
@@ -545,20 +544,7 @@ struct Checker {
     bool on_comment(json::string_view, json::error_code&) { return true; }
 };
 
-// Runs the parser over the whole text; the error, if any.
-template <class Handler, class... Arguments>
-json::error_code ParseInto(std::string_view text, Arguments&&... arguments)
-{
-    json::parse_options options;
-    options.max_depth = JsonText::MaxDepth;
-    json::basic_parser<Handler> parser(options, std::forward<Arguments>(arguments)...);
-    const std::string_view body = Strings::WithoutByteOrderMark(text);
-    json::error_code error;
-    const std::size_t used = parser.write_some(false, body.data(), body.size(), error);
-    if (!error && used < body.size())
-        error = json::error::extra_data;
-    return error;
-}
+using JsonText::ParseInto;
 
 bool IsJson(std::string_view text)
 {

@@ -1,11 +1,16 @@
 #include "engine/base/JsonValue.h"
 
+#include "engine/base/JsonParser.h"
 #include "engine/base/JsonText.h"
+#include "engine/base/Log.h"
 
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/value.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <functional>
+#include <iterator>
 #include <new>
 
 namespace Engine {
@@ -61,6 +66,165 @@ std::size_t ConvertedBytes(const json::value& source)
     }
     return bytes;
 }
+
+// Where each key of an object stands among its members: those of a few are looked for one by one, the others through
+// a table of their hashes, as the members are made.
+class KeyPlaces {
+public:
+    void Clear(std::size_t size)
+    {
+        isHashed = size > KeysLookedForInTurn;
+        if (isHashed)
+            slots.assign(std::bit_ceil(2 * size), Empty);
+    }
+
+    // The place of a key among the members made so far; none, and the key noted at the next place, for a new one.
+    std::optional<std::size_t> Find(const JsonValue::Object& members, std::string_view key)
+    {
+        if (!isHashed) {
+            const auto found = std::ranges::find(members, key, &JsonValue::Object::value_type::first);
+            return found != members.end() ? std::optional(found - members.begin()) : std::nullopt;
+        }
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+            if (slots[slot] == Empty) {
+                slots[slot] = members.size();
+                return std::nullopt;
+            }
+            if (members[slots[slot]].first == key)
+                return slots[slot];
+        }
+    }
+
+private:
+    static constexpr std::size_t KeysLookedForInTurn = 8;
+    static constexpr std::size_t Empty = -1;
+    bool isHashed = false;
+    std::vector<std::size_t> slots;
+};
+
+// Makes the values of a document as the parser reads it, with no document of the parser's own between: a text or a
+// number once it is read, an array or an object once it closes, from the values on the stack that it holds. Lists
+// are made at their length, so that what they hold is what `HeldBytes` counts.
+class ValueMaker {
+public:
+    static constexpr std::size_t max_array_size = -1;
+    static constexpr std::size_t max_object_size = -1;
+    static constexpr std::size_t max_string_size = -1;
+    static constexpr std::size_t max_key_size = -1;
+
+    explicit ValueMaker(JsonValue& root) : root(root) {}
+
+    bool on_document_begin(json::error_code&) { return true; }
+    bool on_document_end(json::error_code&)
+    {
+        root = std::move(values.back());
+        return true;
+    }
+    bool on_object_begin(json::error_code&) { return true; }
+    bool on_object_end(std::size_t size, json::error_code&)
+    {
+        JsonValue::Object members = TakeMembers(size);
+        values.emplace_back(std::move(members));
+        return true;
+    }
+    bool on_array_begin(json::error_code&) { return true; }
+    bool on_array_end(std::size_t size, json::error_code&)
+    {
+        const auto first = values.end() - static_cast<std::ptrdiff_t>(size);
+        JsonValue::Array items(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+        values.erase(first, values.end());
+        values.emplace_back(std::move(items));
+        return true;
+    }
+    bool on_key_part(json::string_view part, std::size_t, json::error_code&)
+    {
+        pieces.append(part.data(), part.size());
+        return true;
+    }
+    bool on_key(json::string_view last, std::size_t, json::error_code&)
+    {
+        keys.push_back(Whole(last));
+        return true;
+    }
+    bool on_string_part(json::string_view part, std::size_t, json::error_code&)
+    {
+        pieces.append(part.data(), part.size());
+        return true;
+    }
+    bool on_string(json::string_view last, std::size_t, json::error_code&)
+    {
+        values.emplace_back(Whole(last));
+        return true;
+    }
+    bool on_number_part(json::string_view, json::error_code&) { return true; }
+    bool on_int64(std::int64_t number, json::string_view, json::error_code&)
+    {
+        values.emplace_back(number);
+        return true;
+    }
+    // Beyond the 64-bit integers a number reads as the nearest double.
+    bool on_uint64(std::uint64_t number, json::string_view, json::error_code&)
+    {
+        values.emplace_back(static_cast<double>(number));
+        return true;
+    }
+    bool on_double(double number, json::string_view, json::error_code&)
+    {
+        values.emplace_back(number);
+        return true;
+    }
+    bool on_bool(bool flag, json::error_code&)
+    {
+        values.emplace_back(flag);
+        return true;
+    }
+    bool on_null(json::error_code&)
+    {
+        values.emplace_back();
+        return true;
+    }
+    bool on_comment_part(json::string_view, json::error_code&) { return true; }
+    bool on_comment(json::string_view, json::error_code&) { return true; }
+
+private:
+    // A text that came in pieces is the pieces and the last; most come whole.
+    std::string Whole(json::string_view last)
+    {
+        if (pieces.empty())
+            return std::string(last.data(), last.size());
+        pieces.append(last.data(), last.size());
+        return std::exchange(pieces, {});
+    }
+
+    // The object's members, the last `size` keys and values. A key that comes again keeps its first place and takes
+    // its last value, as it does in the parser's own documents.
+    JsonValue::Object TakeMembers(std::size_t size)
+    {
+        const auto firstKey = keys.end() - static_cast<std::ptrdiff_t>(size);
+        const auto firstValue = values.end() - static_cast<std::ptrdiff_t>(size);
+        JsonValue::Object members;
+        members.reserve(size);
+        places.Clear(size);
+        for (std::size_t index = 0; index < size; ++index) {
+            std::string& key = firstKey[static_cast<std::ptrdiff_t>(index)];
+            JsonValue& value = firstValue[static_cast<std::ptrdiff_t>(index)];
+            if (const std::optional<std::size_t> place = places.Find(members, key))
+                members[*place].second = std::move(value);
+            else
+                members.emplace_back(std::move(key), std::move(value));
+        }
+        keys.erase(firstKey, keys.end());
+        values.erase(firstValue, values.end());
+        return members;
+    }
+
+    JsonValue& root;
+    std::vector<JsonValue> values;
+    std::vector<std::string> keys;
+    std::string pieces;
+    KeyPlaces places;
+};
 
 // The least that the parser's memory takes at a time.
 constexpr std::size_t FirstBlockBytes = 1024;
@@ -137,9 +301,12 @@ JsonValue JsonValue::FromWritten(std::shared_ptr<const std::string> json)
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text)
 {
-    json::monotonic_resource memory;
-    const std::optional<json::value> root = JsonText::Parse(text, &memory, {});
-    return root ? std::optional(Convert(*root)) : std::nullopt;
+    JsonValue root;
+    if (const json::error_code error = JsonText::ParseInto<ValueMaker>(text, root)) {
+        Log::Warning("Not JSON: {}", error.message());
+        return std::nullopt;
+    }
+    return root;
 }
 
 // The parser's values and its stack take from the budget as they grow, and what they would make of them is reckoned
@@ -182,6 +349,11 @@ std::string JsonValue::ToString() const
     std::string text;
     Write(text, *this);
     return text;
+}
+
+void JsonValue::AppendTo(std::string& text) const
+{
+    Write(text, *this);
 }
 
 bool JsonValue::AsBool(bool fallback) const

@@ -47,6 +47,8 @@ public:
     std::size_t HeldBytes() const;
     // Compact JSON.
     std::string ToString() const;
+    // The same, after what `text` holds: a document that follows another is written in place.
+    void AppendTo(std::string& text) const;
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
     bool IsBool() const { return std::holds_alternative<bool>(value); }

@@ -215,6 +215,31 @@ TEST(JsonValue, FollowsPathsThatMayBeMissing)
     EXPECT_EQ(document.ToString(), R"({"z":true,"a":"刀"})");
 }
 
+// The values are made as the parser reads them. A key given again keeps its first place and takes its last value,
+// in an object of a few members as in one of many; a whole number beyond 64 bits reads as the nearest double.
+TEST(JsonValue, ParsesAKeyGivenAgainAtItsFirstPlaceWithItsLastValue)
+{
+    std::string many = R"({"k0":0)";
+    std::string manyRead = many;
+    for (int key = 1; key < 12; ++key) {
+        many += fmt::format(R"(,"k{}":{})", key, key);
+        manyRead += key == 3 ? R"(,"k3":"again")" : fmt::format(R"(,"k{}":{})", key, key);
+    }
+    many += R"(,"k3":"again"})";
+    manyRead += "}";
+    const struct {
+        std::string text;
+        std::string read;
+    } cases[] = {
+        {R"({"a":1,"b":[true,null],"a":{"c":"刀"}})", R"({"a":{"c":"刀"},"b":[true,null]})"},
+        {many, manyRead},
+        {"[18446744073709551615,-9223372036854775808,\"\\u3042\\n\"]",
+         "[1.8446744073709552e+19,-9223372036854775808,\"あ\\n\"]"},
+    };
+    for (const auto& [text, read] : cases)
+        EXPECT_EQ(JsonValue::Parse(text).value().ToString(), read) << text;
+}
+
 // A part written once goes into every document that holds it as it was written, and reads as nothing.
 TEST(JsonValue, WritesAWrittenPartAsItStands)
 {
@@ -231,8 +256,9 @@ TEST(JsonValue, WritesAWrittenPartAsItStands)
     EXPECT_TRUE(JsonValue::FromWritten(nullptr).IsNull());
 }
 
-// Texts are written in runs between the bytes that need escaping, and only texts beyond ASCII are checked for malformed
-// UTF-8: an escape at either end or beside another, and a malformed byte among valid ones, are each written whole.
+// Texts are written in runs between the bytes that need escaping, looked at eight at a time, and only what follows a
+// byte beyond ASCII is checked for malformed UTF-8: an escape at either end, beside another or at any place of a word
+// of eight, and a malformed byte among valid ones or after a run of ASCII, are each written whole.
 TEST(JsonValue, WritesEscapesAndRepairsMalformedTextAnywhereInIt)
 {
     const struct {
@@ -247,6 +273,12 @@ TEST(JsonValue, WritesEscapesAndRepairsMalformedTextAnywhereInIt)
         {"刀\n剣", "\"刀\\n剣\""},
         {"ok\xFFok", "\"ok\xEF\xBF\xBDok\""},
         {"\xE5\x88", "\"\xEF\xBF\xBD\""},
+        {"CARD_0001_CARD_0002", R"("CARD_0001_CARD_0002")"},
+        {"abcdefg\"", R"("abcdefg\"")"},
+        {"abcdefgh\x01ijklmno\\", R"("abcdefgh\u0001ijklmno\\")"},
+        {"\177abcdefghijklmn\x1f", "\"\177abcdefghijklmn\\u001f\""},
+        {"card_0001\xFF刀\"", "\"card_0001\xEF\xBF\xBD刀\\\"\""},
+        {"card_0001_\xE5\x88", "\"card_0001_\xEF\xBF\xBD\""},
     };
     for (const auto& [text, written] : cases)
         EXPECT_EQ(JsonValue(text).ToString(), written) << text;
