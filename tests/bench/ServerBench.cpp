@@ -606,9 +606,11 @@ void PlayersAndLoginsAtOnce(benchmark::State& state)
         state.SkipWithError(fmt::format("{} logins failed", failures).c_str());
     RunState::Clear();
 }
+// The second is small enough to run under callgrind, for the instructions of each call in the writers' turn.
 BENCHMARK(PlayersAndLoginsAtOnce)
     ->ArgNames({"players", "rounds_each", "login_clients"})
     ->Args({40, 25, 10})
+    ->Args({10, 4, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -288,7 +288,8 @@ bool FollowsTheRootAsItStands(const JsonValue& members)
 }
 
 // The root's text with the handler's members after its own. They are written where they stand, since a league
-// battle's members, a party with its master rows nested, would take as long again to copy into the root.
+// battle's members, a party with its master rows nested, would take as long again to copy into the root, and into
+// the root's text, its closing brace dropped and their opening one made the comma between.
 std::string ReplyWithMembers(JsonValue reply, const JsonValue& members)
 {
     if (!FollowsTheRootAsItStands(members)) {
@@ -299,8 +300,10 @@ std::string ReplyWithMembers(JsonValue reply, const JsonValue& members)
     std::string text = reply.ToString();
     if (members.Members().empty())
         return text;
-    text.back() = ',';
-    text.append(members.ToString(), 1);
+    text.pop_back();
+    const std::size_t between = text.size();
+    members.AppendTo(text);
+    text[between] = ',';
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -273,11 +274,12 @@ JsonValue DeepCharacter(PartyOwner& owner, const std::string& characterId)
     character.Set("character_master_id", owner.Row("MASTER_DATA_CHARACTER", "character_master_id", characterId)
                                              .value_or(JsonValue::Object{{"character_master_id", characterId}}));
     if (auto costume = Owned(context, "costume_list", character["equip_user_costume_id"]))
-        character.Set("equip_user_costume_id", DeepOwned(owner, *costume, "costume_master_id", "MASTER_DATA_COSTUME"));
+        character.Set("equip_user_costume_id",
+                      DeepOwned(owner, std::move(*costume), "costume_master_id", "MASTER_DATA_COSTUME"));
     for (std::size_t number = 1; number <= 3; ++number) {
         const std::string key = fmt::format("equip_user_accessory_id{:02}", number);
         if (auto accessory = Owned(context, "accessory_list", character[key]))
-            character.Set(key, DeepOwned(owner, *accessory, "accessory_master_id", "MASTER_DATA_ACCESSORY"));
+            character.Set(key, DeepOwned(owner, std::move(*accessory), "accessory_master_id", "MASTER_DATA_ACCESSORY"));
     }
     return character;
 }
@@ -322,15 +324,15 @@ void SeatUnit(PartyOwner& owner, const JsonValue& preset, std::size_t slot, Json
     party.Set(fmt::format("is_leader{:02}", number), preset["is_leaders"][slot].AsInt());
     party.Set(fmt::format("place{:02}", number), preset["places"][slot].AsInt());
     if (auto card = Owned(context, "card_list", SlotId(preset, "user_card_ids", slot)))
-        party.Set(fmt::format("user_card_id{:02}", number), DeepCard(owner, *card));
+        party.Set(fmt::format("user_card_id{:02}", number), DeepCard(owner, std::move(*card)));
     if (auto sword = Owned(context, "weapon_list", SlotId(preset, "user_weapon_ids", slot)))
         party.Set(fmt::format("user_weapon_id{:02}", number),
-                  DeepOwned(owner, *sword, "weapon_master_id", "MASTER_DATA_WEAPON"));
+                  DeepOwned(owner, std::move(*sword), "weapon_master_id", "MASTER_DATA_WEAPON"));
     if (auto amulet = Owned(context, "user_amulet_list", SlotId(preset, "user_amulet_ids", slot)))
         party.Set(fmt::format("user_amulet_id{:02}", number),
-                  DeepOwned(owner, *amulet, "amulet_master_id", "MASTER_DATA_AMULET"));
+                  DeepOwned(owner, std::move(*amulet), "amulet_master_id", "MASTER_DATA_AMULET"));
     if (auto append = Owned(context, "card_list", SlotId(preset, "append01_user_card_ids", slot)))
-        party.Set(fmt::format("append01_user_card_id{:02}", number), DeepCard(owner, *append));
+        party.Set(fmt::format("append01_user_card_id{:02}", number), DeepCard(owner, std::move(*append)));
 }
 
 void SeatSupports(const PartyOwner& owner, const JsonValue& preset, JsonValue& party)
@@ -338,7 +340,7 @@ void SeatSupports(const PartyOwner& owner, const JsonValue& preset, JsonValue& p
     for (std::size_t slot = 0; slot < SupportSlots; ++slot) {
         if (auto support = Owned(owner.context, "support_chara_list", SlotId(preset, "user_support_chara_ids", slot)))
             party.Set(fmt::format("user_support_chara_id{:02}", slot + 1),
-                      DeepOwned(owner, *support, "support_chara_master_id", "MASTER_DATA_SUPPORT_CHARA"));
+                      DeepOwned(owner, std::move(*support), "support_chara_master_id", "MASTER_DATA_SUPPORT_CHARA"));
     }
 }
 
@@ -387,7 +389,8 @@ JsonValue PartyOf(const CallContext& context, const JsonValue& preset, PartyOwne
         SeatUnit(owner, preset, slot, party);
     SeatSupports(owner, preset, party);
     if (auto formation = Owned(context, "formation_list", preset["user_formation_id"]))
-        party.Set("user_formation_id", DeepOwned(owner, *formation, "formation_master_id", "MASTER_DATA_FORMATION"));
+        party.Set("user_formation_id",
+                  DeepOwned(owner, std::move(*formation), "formation_master_id", "MASTER_DATA_FORMATION"));
     return party;
 }
 

@@ -354,7 +354,7 @@ void RaidState::Append(std::string_view list, Engine::JsonValue quest)
 {
     Engine::JsonValue::Array quests = state[list].IsArray() ? state[list].Items() : Engine::JsonValue::Array{};
     quests.push_back(std::move(quest));
-    state.Set(list, quests);
+    state.Set(list, std::move(quests));
 }
 
 int RaidState::NewFightId()

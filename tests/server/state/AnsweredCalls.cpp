@@ -35,7 +35,12 @@ std::optional<std::string> Find(const Database& database, std::int64_t playerId,
 
 void Keep(Database& database, std::int64_t playerId, const std::string& key, const std::string& reply)
 {
-    database.Change("INSERT INTO answered_calls (player_id, call_key, reply) VALUES (?, ?, ?)", {playerId, key, reply});
+    // A reply of a battle's start runs to some 130 KB: SQLite reads it where it lies.
+    database.Prepare("INSERT INTO answered_calls (player_id, call_key, reply) VALUES (?, ?, ?)")
+        .Bind(1, playerId)
+        .BindUnowned(2, key)
+        .BindUnowned(3, reply)
+        .Run();
     database.Change("DELETE FROM answered_calls WHERE player_id = ?1 AND rowid <= (SELECT rowid FROM answered_calls "
                     "WHERE player_id = ?1 ORDER BY rowid DESC LIMIT 1 OFFSET ?2)",
                     {playerId, KeptEach});

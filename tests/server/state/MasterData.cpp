@@ -72,7 +72,7 @@ const std::vector<const JsonValue*>& MasterData::RowsWhere(std::string_view tabl
 // An index, once made, is never changed, so it is read without the lock.
 const MasterData::RowIndex& MasterData::IndexOf(std::string_view table, std::string_view key) const
 {
-    const std::pair<std::string, std::string> name{table, key};
+    const IndexOrder::Name name{table, key};
     {
         const std::shared_lock lock(indexesLock);
         if (const auto found = indexes.find(name); found != indexes.end())
@@ -82,7 +82,7 @@ const MasterData::RowIndex& MasterData::IndexOf(std::string_view table, std::str
     for (const JsonValue& row : Rows(table))
         index[IdText(row[key])].push_back(&row);
     const std::unique_lock lock(indexesLock);
-    return indexes.try_emplace(name, std::move(index)).first->second;
+    return indexes.try_emplace(std::pair<std::string, std::string>(name), std::move(index)).first->second;
 }
 
 const JsonValue& MasterData::Made(std::string_view name, const std::function<JsonValue()>& make) const

@@ -70,8 +70,14 @@ private:
     // up hundreds of rows, each in a table of hundreds.
     using RowIndex = std::unordered_map<std::string, std::vector<const JsonValue*>>;
     const RowIndex& IndexOf(std::string_view table, std::string_view key) const;
+    // Orders the indexes by table and key, and finds one by the two as they are given, uncopied.
+    struct IndexOrder {
+        using is_transparent = void;
+        using Name = std::pair<std::string_view, std::string_view>;
+        bool operator()(Name left, Name right) const { return left < right; }
+    };
     mutable std::shared_mutex indexesLock;
-    mutable std::map<std::pair<std::string, std::string>, RowIndex, std::less<>> indexes;
+    mutable std::map<std::pair<std::string, std::string>, RowIndex, IndexOrder> indexes;
     mutable std::shared_mutex madeLock;
     mutable std::map<std::string, JsonValue, std::less<>> made;
     mutable std::unordered_map<const JsonValue*, JsonValue> writtenRows;
