@@ -1,7 +1,10 @@
 #include "game/network/Contact.h"
 
 #include "engine/base/Outcome.h"
+#include "engine/base/PerRun.h"
 #include "game/core/run/Hosting.h"
+#include "game/core/run/Session.h"
+#include "game/core/save/UserTempSave.h"
 #include "game/network/HttpDefine.h"
 #include "game/network/HttpManager.h"
 
@@ -67,16 +70,56 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
     result.errorAction = action.ValueOr(VQXErrorAction::None);
 }
 
+// A call of a logged-in player that is more than a look may change what she holds on the server, and the player file
+// takes that change only from its reply. The temp save's mark stands while such a call is under way, and after one
+// whose reply was not taken in, so that the next login refreshes her holdings from the server.
+struct HoldingsCalls {
+    int underWay = 0;
+    bool isReplyLost = false;
+};
+PerRun<HoldingsCalls> holdingsCalls;
+
+bool MayChangeHoldings(const Network::RequestOptions& options)
+{
+    return IsLogined() && options.mRequestType != Network::ERequestType::Get;
+}
+
+// The server's error refuses the call, and changes nothing; a call with no usable answer may have been carried out.
+bool IsAnswered(const ContactResult& result)
+{
+    return result.IsSuccess() || result.errorCode == GameDefine::VQXErrorCode::Error_WebApi;
+}
+
+void BeginHoldingsCall()
+{
+    if (holdingsCalls->underWay++ == 0)
+        SaveUserTempData_IsHoldingsCallUnderWay(true);
+}
+
+void EndHoldingsCall(bool isReplyTaken)
+{
+    HoldingsCalls& calls = *holdingsCalls;
+    --calls.underWay;
+    calls.isReplyLost |= !isReplyTaken;
+    if (calls.underWay == 0 && !calls.isReplyLost)
+        SaveUserTempData_IsHoldingsCallUnderWay(false);
+}
+
 Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options,
                     DelegateContactEnd endCallback, Pace pace)
 {
     const bool wasLoadingScene = IsLoadingScene();
+    const bool mayChangeHoldings = MayChangeHoldings(options);
+    if (mayChangeHoldings)
+        BeginHoldingsCall();
     // What a call that is stopped before any answer reports.
     contact->result.errorCode = GameDefine::VQXErrorCode::Error_UnKnown;
     const ScopeExit finish([&] {
         contact->isDone = true;
         if (endCallback)
             endCallback(contact->result);
+        if (mayChangeHoldings)
+            EndHoldingsCall(IsAnswered(contact->result));
     });
 
     // Every attempt is the same call to the server, which answers a retry of a call that it has carried out with
@@ -104,6 +147,13 @@ Task _contactQuietly(std::shared_ptr<ContactWebApiOperation> contact, Network::R
 }
 
 } // namespace
+
+void SettleHoldingsCalls()
+{
+    holdingsCalls->isReplyLost = false;
+    if (holdingsCalls->underWay == 0)
+        SaveUserTempData_IsHoldingsCallUnderWay(false);
+}
 
 void InstallContactScreens(ContactScreens installed)
 {

@@ -52,6 +52,9 @@ Task ContactWebApiInPlace(Network::RequestOptions inOption, DelegateContactEnd i
 // screen that wants its answer, which, finding none, makes the call itself as before.
 std::shared_ptr<ContactWebApiOperation> ContactWebApiQuietly(Network::RequestOptions inOption, ReplyReader readReply);
 
+// The player file has taken what she holds from the server: the calls whose replies were lost are settled.
+void SettleHoldingsCalls();
+
 // What a call shows of itself. The overlay and the dialogs lie on the ui's floor, above the network, so the ui installs
 // these as the library loads. Without them a call shows nothing, and a failure gives up at once.
 struct ContactScreens {

@@ -36,7 +36,7 @@ void DATA_USER_TEMP::InitParam()
 void DATA_USER_TEMP::ListFields(Fields& fields)
 {
     FIELDS(fields, userID, assetVersion, assetUrl, tosVersion, tosUrl, isPlayGameServiceAutoLogin, dataBaseVersion,
-           selectStoryQuestKindMasterID, isTutorialLinkEnd, titleBGUrlData, titleSoundData);
+           selectStoryQuestKindMasterID, isTutorialLinkEnd, titleBGUrlData, titleSoundData, isHoldingsCallUnderWay);
 }
 
 EResult SaveUserTempData(const DATA_USER_TEMP& record)
@@ -68,6 +68,7 @@ struct UserTempDataEncrypt {
     EncInt isPlayGameServiceAutoLogin = 1;
     EncString selectStoryQuestKindMasterID;
     EncInt isTutorialLinkEnd;
+    EncInt isHoldingsCallUnderWay;
     EncLong titleMasterDataUrlUpdateTime;
     EncLong titleMasterDataSoundUpdateTime;
     EncString titleBGImageURL;
@@ -89,6 +90,7 @@ void UserTempDataEncrypt::SetData_BySaveData(const DATA_USER_TEMP& record)
     isPlayGameServiceAutoLogin = record.isPlayGameServiceAutoLogin;
     selectStoryQuestKindMasterID = record.selectStoryQuestKindMasterID;
     isTutorialLinkEnd = record.isTutorialLinkEnd;
+    isHoldingsCallUnderWay = record.isHoldingsCallUnderWay;
     titleMasterDataUrlUpdateTime = record.titleBGUrlData.updateTime;
     titleMasterDataSoundUpdateTime = record.titleSoundData.updateTime;
     titleBGImageURL = record.titleBGUrlData.url;
@@ -109,6 +111,7 @@ DATA_USER_TEMP UserTempDataEncrypt::CreateSaveData() const
     record.isPlayGameServiceAutoLogin = isPlayGameServiceAutoLogin;
     record.selectStoryQuestKindMasterID = selectStoryQuestKindMasterID;
     record.isTutorialLinkEnd = isTutorialLinkEnd;
+    record.isHoldingsCallUnderWay = isHoldingsCallUnderWay;
     record.titleBGUrlData.updateTime = titleMasterDataUrlUpdateTime;
     record.titleBGUrlData.url = titleBGImageURL;
     record.titleSoundData.bgm = titleBgm;
@@ -182,6 +185,15 @@ void SaveUserTempData_IsTutorialLinkEnd(bool isEnd)
     GameManager::SaveUserTempData(record);
 }
 
+void SaveUserTempData_IsHoldingsCallUnderWay(bool isUnderWay)
+{
+    if (UserTempSave_IsHoldingsCallUnderWay() == isUnderWay)
+        return;
+    DATA_USER_TEMP record = userTempData->CreateSaveData();
+    record.isHoldingsCallUnderWay = isUnderWay;
+    GameManager::SaveUserTempData(record);
+}
+
 void SaveUserTempData_TitleBGUrl(std::int64_t updateTime, std::string url)
 {
     DATA_USER_TEMP record = userTempData->CreateSaveData();
@@ -240,6 +252,11 @@ std::string UserTempSave_SelectStoryQuestKindMasterID()
 bool UserTempSave_IsTutorialLinkEnd()
 {
     return userTempData->isTutorialLinkEnd != 0;
+}
+
+bool UserTempSave_IsHoldingsCallUnderWay()
+{
+    return userTempData->isHoldingsCallUnderWay != 0;
 }
 
 std::int64_t UserTempSave_TitleMasterDataUrlUpdateTime()

@@ -34,6 +34,8 @@ struct DATA_USER_TEMP : DATAROOT {
     std::string dataBaseVersion;
     std::string selectStoryQuestKindMasterID;
     int isTutorialLinkEnd = 0;
+    // A call that may change what the player holds was sent, and its reply has not been taken in since.
+    int isHoldingsCallUnderWay = 0;
     TITLE_BG_URL_DATA titleBGUrlData;
     TITLE_SOUND_DATA titleSoundData;
 
@@ -61,6 +63,7 @@ void SaveUserTempData_AssetVersion(std::string version, std::string url);
 void SaveUserTempData_DataBaseVersion(std::string version);
 void SaveUserTempData_SelectStoryQuestKindMasterID(std::string id);
 void SaveUserTempData_IsTutorialLinkEnd(bool isEnd);
+void SaveUserTempData_IsHoldingsCallUnderWay(bool isUnderWay);
 void SaveUserTempData_TitleBGUrl(std::int64_t updateTime, std::string url);
 void SaveUserTempData_PlayGameServiceAutoLogin(bool isOn);
 
@@ -73,6 +76,7 @@ std::string UserTempSave_AssetURL();
 std::string UserTempSave_DataBaseVersion();
 std::string UserTempSave_SelectStoryQuestKindMasterID();
 bool UserTempSave_IsTutorialLinkEnd();
+bool UserTempSave_IsHoldingsCallUnderWay();
 std::int64_t UserTempSave_TitleMasterDataUrlUpdateTime();
 std::int64_t UserTempSave_TitleMasterDataSoundUpdateTime();
 std::string UserTempSave_TitleBGImageURL();

@@ -45,6 +45,19 @@ void DATA_USER::SetData(const HttpDefine::ResponseUserDataPost& reply)
     response_time = reply.date;
 }
 
+void DATA_USER::TakeHoldings(const HttpDefine::ResponseUserDataPost& reply)
+{
+    card_list = reply.card_list;
+    support_chara_list = reply.support_chara_list;
+    item_list = reply.item_list;
+    weapon_list = reply.weapon_list;
+    user_amulet_list = reply.user_amulet_list;
+    costume_list = reply.costume_list;
+    accessory_list = reply.accessory_list;
+    limit_break_item = reply.limit_break_item;
+    formation_list = reply.formation_list;
+}
+
 void DATA_USER::ListFields(Fields& fields)
 {
     FIELDS(fields, val, card_list, support_chara_list, item_list, weapon_list, user_amulet_list, character_list,

@@ -30,6 +30,9 @@ struct DATA_USER : DATAROOT {
     void SetUserData(std::string text) { val = std::move(text); }
 
     void SetData(const HttpDefine::ResponseUserDataPost& reply = {});
+    // What the player holds, as the server's player gives it; what only the device keeps (dress, name, titles,
+    // poses) stays as it is.
+    void TakeHoldings(const HttpDefine::ResponseUserDataPost& reply);
     void ListFields(Fields& fields) override;
 };
 

@@ -103,8 +103,10 @@ Task LoginRun::LogInOnServer()
     Check(session.Result());
 }
 
-// A player fetched for a device without a player file, which cannot be written (a full disk), is told so, as a new
-// player is offline, and the title waits for another touch, which fetches it again. What was written stays.
+// A player file that may have missed a reply (the program ended while a call that changes her holdings was under way)
+// takes her holdings from the server. A player fetched for a device without a player file, which cannot be written (a
+// full disk), is told so, as a new player is offline, and the title waits for another touch, which fetches it again.
+// What was written stays.
 Task LoginRun::SecurePlayerFile()
 {
     if (session.HasFailed())
@@ -114,8 +116,11 @@ Task LoginRun::SecurePlayerFile()
         InitLocalUserDataByJsonText(player);
         co_return;
     }
-    if (PrefsData::LoadUserData(player) != PrefsData::EResult::Error_FileNotFound)
+    if (PrefsData::LoadUserData(player) != PrefsData::EResult::Error_FileNotFound) {
+        if (GameManager::UserTempSave_IsHoldingsCallUnderWay())
+            co_await session.RefreshHoldings();
         co_return;
+    }
     co_await session.FetchPlayer();
     if (session.HasFailed() || session.IsPlayerSaved())
         co_return;

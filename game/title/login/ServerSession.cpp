@@ -12,6 +12,7 @@
 #include "game/data/player/PlayerFile.h"
 #include "game/data/player/PlayerFiles.h"
 #include "game/data/player/UserData.h"
+#include "game/data/wire/player/PlayerRecords.h"
 #include "game/data/wire/session/SessionRecords.h"
 #include "game/network/Contact.h"
 #include "game/network/Endpoints.h"
@@ -131,22 +132,45 @@ Task ServerSession::CheckFirstLogin()
     isFirstLogin = reply && reply->isFirstLogin;
 }
 
-Task ServerSession::FetchPlayer()
+Task ServerSession::GetServerPlayer()
 {
     RequestLogin2 request;
     request.nativeSessionId = GameManager::NativeSessionID();
     co_await Post(OSTREL_API_CMD_POST_OFFLINE_USERDATA, std::move(request));
-    const auto reply = HasFailed() ? std::nullopt : ReadReply<ResponseUserDataPost>();
+    serverPlayer.reset();
+    auto reply = HasFailed() ? std::nullopt : ReadReply<ResponseUserDataPost>();
     if (!reply)
         co_return;
+    serverPlayer = std::make_shared<const ResponseUserDataPost>(std::move(*reply));
+    GameManager::CallbackCreateNativeSession(serverPlayer->nativeSessionId);
+    if (serverPlayer->virtual_money)
+        GameManager::GetUserData().UpdateVirtualMoney(*serverPlayer->virtual_money);
+}
 
-    GameManager::CallbackCreateNativeSession(reply->nativeSessionId);
-    if (reply->virtual_money)
-        GameManager::GetUserData().UpdateVirtualMoney(*reply->virtual_money);
+Task ServerSession::FetchPlayer()
+{
+    co_await GetServerPlayer();
+    if (!serverPlayer)
+        co_return;
     PrefsData::DATA_USER player;
     player.SetUserData(result.resultStr);
-    player.SetData(*reply);
+    player.SetData(*serverPlayer);
     isPlayerSaved = SavePlayer(player);
+    if (isPlayerSaved)
+        GameManager::SettleHoldingsCalls();
+}
+
+Task ServerSession::RefreshHoldings()
+{
+    co_await GetServerPlayer();
+    if (!serverPlayer)
+        co_return;
+    const SaveFailure failure = PlayerFiles::UpdateBothFiles(
+        [holdings = serverPlayer](PrefsData::DATA_USER& player) { player.TakeHoldings(*holdings); });
+    if (failure == SaveFailure::None)
+        GameManager::SettleHoldingsCalls();
+    else
+        Log::Error("Error:SaveUserData");
 }
 
 Task ServerSession::PreLoginCheck()

@@ -4,6 +4,12 @@
 #include "game/core/run/ContactResult.h"
 #include "game/network/calls/ApiCall.h"
 
+#include <memory>
+
+namespace VQX::Network::HttpDefine {
+struct ResponseUserDataPost;
+}
+
 namespace VQX::Flow {
 
 // The calls that lead up to a login, which the login flow and the title menu each chain in their own order. Once a step
@@ -26,6 +32,9 @@ public:
     // Replaces the player file and its working copy with the server's player.
     Task FetchPlayer();
     bool IsPlayerSaved() const { return isPlayerSaved; }
+    // Takes what the player holds from the server's player into both files, for a player file that may have missed
+    // a reply (the program ended with a call under way); the rest of them stays.
+    Task RefreshHoldings();
 
     Task PreLoginCheck();
     bool HasOtherDevicePlayData() const { return hasOtherDevicePlayData; }
@@ -42,6 +51,8 @@ private:
     template <class Reply>
     std::optional<Reply> ReadReply();
     void ReadDeviceId();
+    // The server's player, for this device's session, which takes the reply's session id.
+    Task GetServerPlayer();
 
     ContactResult result;
     std::string deviceId;
@@ -50,6 +61,7 @@ private:
     std::string checkedSessionId;
     bool isForced = false;
     bool isFirstLogin = false;
+    std::shared_ptr<const Network::HttpDefine::ResponseUserDataPost> serverPlayer;
     bool isPlayerSaved = false;
     bool hasOtherDevicePlayData = false;
 };
