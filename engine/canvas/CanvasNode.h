@@ -6,7 +6,6 @@ class Canvas;
 class CanvasGroup;
 class GameObject;
 class Graphic;
-class KeptDrawing;
 class Mask;
 class RectMask;
 
@@ -18,7 +17,6 @@ struct CanvasNode {
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
     RectMask* rectMask = nullptr;
-    KeptDrawing* kept = nullptr;
 
     bool operator==(const CanvasNode&) const = default;
 

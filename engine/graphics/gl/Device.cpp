@@ -1,6 +1,5 @@
 #include "engine/graphics/gl/Device.h"
 
-#include "engine/base/ScopeExit.h"
 #include "engine/graphics/DrawnAreas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
@@ -629,18 +628,6 @@ void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const
     glDisable(GL_CULL_FACE);
 }
 
-void Device::SubmitMoved(Surface& target, const DrawList& list, glm::ivec2 newShift)
-{
-    shift = newShift;
-    const ScopeExit unshift([this] { shift = {0, 0}; });
-    Submit(target, list);
-}
-
-PixelRect Device::Moved(const PixelRect& area) const
-{
-    return {area.x + shift.x, area.y + shift.y, area.width, area.height};
-}
-
 void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
                                std::span<const PixelRect> areas, VertexRange range)
 {
@@ -680,7 +667,7 @@ void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_
 
 void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat)
 {
-    const PixelRect viewport = Moved(list.Viewport());
+    const PixelRect& viewport = list.Viewport();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     // Meshes bind buffers of their own as they are uploaded.
     RestoreFlatVertices();
@@ -854,7 +841,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     const Program& program = ProgramFor(shader, {.cutsOutShape = CutsOutShape(state, shader), .keywords = keywords});
     program.Use();
     SetUniforms(program, state, isAsItStands);
-    SetScissor(Moved(part ? part->scissor : state.clip.value_or(viewport)));
+    SetScissor(part ? part->scissor : state.clip.value_or(viewport));
     SetStencil(state);
     SetFlatDepthState(state);
     SetBlending(batch);
