@@ -50,19 +50,6 @@ std::vector<ResponseUserItemData> HeldItems()
     return rows;
 }
 
-// The favourite is the player's mark on this device, which no reply carries: it stays on the kind it was on.
-std::vector<ResponseUserCardData_Shallow> WithFavourites(std::vector<ResponseUserCardData_Shallow> cards,
-                                                         const std::vector<ResponseUserCardData_Shallow>& before)
-{
-    std::unordered_map<std::string, int> favourites;
-    for (const auto& row : before)
-        favourites.emplace(row.card_master_id, row.is_favorite);
-    for (auto& row : cards)
-        if (const auto mark = favourites.find(row.card_master_id); mark != favourites.end())
-            row.is_favorite = mark->second;
-    return cards;
-}
-
 template <class Row>
 void RemoveIds(std::vector<Row>& rows, int Row::* id, const std::vector<int>& sold)
 {
@@ -81,6 +68,18 @@ void PutInPlace(std::vector<Row>& rows, int Row::* id, const Row& changed)
 }
 
 } // namespace
+
+std::vector<ResponseUserCardData_Shallow> WithFavourites(std::vector<ResponseUserCardData_Shallow> cards,
+                                                         const std::vector<ResponseUserCardData_Shallow>& before)
+{
+    std::unordered_map<std::string, int> favourites;
+    for (const auto& row : before)
+        favourites.emplace(row.card_master_id, row.is_favorite);
+    for (auto& row : cards)
+        if (const auto mark = favourites.find(row.card_master_id); mark != favourites.end())
+            row.is_favorite = mark->second;
+    return cards;
+}
 
 void SetSaveFailureListener(SaveFailureListener listener)
 {

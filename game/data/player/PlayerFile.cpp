@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "game/core/define/Paths.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/PlayerFiles.h"
 
 namespace VQX::PrefsData {
@@ -47,13 +48,11 @@ void DATA_USER::SetData(const HttpDefine::ResponseUserDataPost& reply)
 
 void DATA_USER::TakeHoldings(const HttpDefine::ResponseUserDataPost& reply)
 {
-    card_list = reply.card_list;
+    card_list = HeldGoods::WithFavourites(reply.card_list, card_list);
     support_chara_list = reply.support_chara_list;
     item_list = reply.item_list;
     weapon_list = reply.weapon_list;
     user_amulet_list = reply.user_amulet_list;
-    costume_list = reply.costume_list;
-    accessory_list = reply.accessory_list;
     limit_break_item = reply.limit_break_item;
     formation_list = reply.formation_list;
 }

@@ -30,8 +30,8 @@ struct DATA_USER : DATAROOT {
     void SetUserData(std::string text) { val = std::move(text); }
 
     void SetData(const HttpDefine::ResponseUserDataPost& reply = {});
-    // What the player holds, as the server's player gives it; what only the device keeps (dress, name, titles,
-    // poses) stays as it is.
+    // What the player holds, as the server's player gives it; what only the device keeps (the wardrobe, dress, name,
+    // titles, poses, the favourite marks) stays as it is.
     void TakeHoldings(const HttpDefine::ResponseUserDataPost& reply);
     void ListFields(Fields& fields) override;
 };

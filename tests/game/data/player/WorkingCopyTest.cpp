@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "game/core/define/Paths.h"
+#include "game/data/wire/player/PlayerRecords.h"
 #include "tests/game/data/player/PlayerTest.h"
 #include "tests/support/FullDisk.h"
 
@@ -42,6 +43,30 @@ TEST_F(WorkingCopyTest, ACopyThatCannotBeReadIsNeitherPatchedNorWritten)
               SaveFailure::NotRead);
     EXPECT_FALSE(isPatched);
     EXPECT_EQ(Files::Read(path), "damaged");
+}
+
+// After a reply that never came, the server's holdings replace the file's, but for what only the device keeps.
+TEST(PlayerFileHoldings, TakingTheServersHoldingsKeepsWhatOnlyTheDeviceHolds)
+{
+    PrefsData::DATA_USER player;
+    player.card_list = {{.user_card_id = 1, .card_master_id = "CARD_A", .is_favorite = 1}};
+    player.item_list = {{.user_item_id = 5, .item_master_id = "ITEM_A", .num = 17}};
+    player.costume_list = {{.user_costume_id = 3, .costume_master_id = "COSTUME_A"}};
+    player.user_mixed_data.MakePresent().user_name = "あかつき";
+    Network::HttpDefine::ResponseUserDataPost server;
+    server.card_list = {{.user_card_id = 1, .card_master_id = "CARD_A", .board_level = 2},
+                        {.user_card_id = 2, .card_master_id = "CARD_B"}};
+    server.item_list = {{.user_item_id = 5, .item_master_id = "ITEM_A", .num = 27}};
+    server.user_mixed_data.MakePresent().user_name = "よそ";
+
+    player.TakeHoldings(server);
+    ASSERT_EQ(player.card_list.size(), 2U);
+    EXPECT_EQ(player.card_list[0].board_level, 2);
+    EXPECT_EQ(player.card_list[0].is_favorite, 1);
+    ASSERT_EQ(player.item_list.size(), 1U);
+    EXPECT_EQ(player.item_list[0].num, 27);
+    EXPECT_EQ(player.costume_list.size(), 1U);
+    EXPECT_EQ(player.user_mixed_data->user_name, "あかつき");
 }
 
 } // namespace
