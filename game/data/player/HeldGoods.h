@@ -38,13 +38,13 @@ public:
     OneWrite& operator=(const OneWrite&) = delete;
 };
 
-// The items as their collection now holds them, after a reply set them or a step added or spent some
-// (`UserData::AddNum_Item_ByMasterID` keeps them itself).
 // The cards of a reply, each with the favourite mark of its kind before: the favourite is the player's mark on this
 // device, which no reply carries.
 std::vector<ResponseUserCardData_Shallow> WithFavourites(std::vector<ResponseUserCardData_Shallow> cards,
                                                          const std::vector<ResponseUserCardData_Shallow>& before);
 
+// The items as their collection now holds them, after a reply set them or a step added or spent some
+// (`UserData::AddNum_Item_ByMasterID` keeps them itself).
 void KeepItems();
 void KeepUnitCards(const std::vector<ResponseUserCardData_Shallow>& cards);
 void KeepSupportCards(const ResponseUserSupportCardSackRootData& cards);
