@@ -1775,32 +1775,50 @@ def worn_on_head(pieces, on_head, turn, size):
 
 
 # Round glasses over her eyes: the rims a little before the face and under the fringe, the arms back to her ears.
-GLASSES_EYE = (0.038, 1.405)  # where the face puts her left eye (x, height)
+# As her card draws them: thin rims of its gold round her whole eyes, a little wider than tall, and no lens, so that
+# her eyes show through clear. They keep within the face, for a bob's sides come as far forward as they do. No
+# outline either: round so thin a wire, the outline's least width on screen made a heavy dark ring of it.
 GLASSES_FRONT = -0.128  # the rims' plane, before the tip of the nose
-GLASSES_RIM = (0.026, 0.0022)  # rim radius and wire radius
+GLASSES_IN = (0.002, 0.002)  # the rims' middle inwards from her eyes' and below it (x, height)
+GLASSES_RIM = (0.026, 0.0016)  # rim radius, upright, and wire radius
+GLASSES_WIDE = 1.19  # the rims' width over their height, the card's 38 to 32
+GLASSES_WRAP = 0.008  # how far back the rims' outer edges bend, round her face and behind a bob's sides
+GLASSES_GOLD = ("#a8623c", "#8c4e30")  # the card's rims, lit and in shadow
 GLASSES_EAR = Vector((0.104, 0.012, 1.41))
+
+
+def wrap_round_face(rim, centre, outer):
+    """Bends the outer half of a rim back, the further the nearer its outer edge, which lies `outer` from `centre`."""
+    for vertex in rim.data.vertices:
+        out = max(0.0, (vertex.co.x - centre.x) / outer)
+        vertex.co.y += GLASSES_WRAP * out * out
 
 
 def round_glasses(prefix="ACS_0004"):
     """The glasses, in materials named from `prefix`: the accessory's own, or those of a hair that has them."""
-    wire = material(f"{prefix}_frame", hex_colour("#6a4a2c"), hex_colour("#3a2618"), outline=0.0012)
+    lit, dark = GLASSES_GOLD
+    wire = material(f"{prefix}_frame", hex_colour(lit), hex_colour(dark), outline=0.0)
     glint = material(f"{prefix}_glint", hex_colour("#ffffff"), hex_colour("#e8f0ff"), outline=0.0)
-    x, z = GLASSES_EYE
+    x, z = (eye - inwards for eye, inwards in zip(parts.EYE_CENTRE, GLASSES_IN))
     radius, thickness = GLASSES_RIM
+    half_width = radius * GLASSES_WIDE
     pieces = []
     for s in (1, -1):
         centre = Vector((x * s, GLASSES_FRONT, z))
-        pieces.append(shapes.torus(f"rim_{s}", centre, radius, thickness, wire, axis="y", segments=28, sides=6))
+        rim = shapes.torus(f"rim_{s}", (0, 0, 0), radius, thickness, wire, axis="y", segments=32, sides=6)
+        rim.data.transform(Matrix.Translation(centre) @ Matrix.Diagonal((GLASSES_WIDE, 1, 1, 1)))
+        wrap_round_face(rim, centre, half_width * s)
+        pieces.append(rim)
         # A light caught on the lens, high on the outer side, so that the glass reads without hiding her eyes.
-        pieces.append(shapes.tube(f"glint_{s}", [centre + Vector((0.009 * s, -0.001, 0.016)),
-                                                 centre + Vector((0.017 * s, -0.001, 0.006))],
-                                  [(0.0018, 0.0006), (0.0012, 0.0006)], glint, segments=6))
-        hinge = centre + Vector((radius * s, 0.002, 0.004))
+        pieces.append(shapes.tube(f"glint_{s}", [centre + Vector((0.011 * s, -0.001, 0.016)),
+                                                 centre + Vector((0.020 * s, -0.001, 0.006))],
+                                  [(0.0014, 0.0005), (0.0009, 0.0005)], glint, segments=6))
+        hinge = centre + Vector((half_width * s, GLASSES_WRAP + 0.002, 0.004))
         arm = [hinge, Vector((0.098 * s, -0.085, z + 0.006)), Vector((0.106 * s, -0.03, z + 0.006)),
                Vector((GLASSES_EAR.x * s, GLASSES_EAR.y, GLASSES_EAR.z))]
         pieces.append(shapes.tube(f"arm_{s}", arm, [(thickness, thickness)] * 4, wire, segments=6))
-    inner = x - radius
-    bridge = [Vector((inner, GLASSES_FRONT, z + 0.004)), Vector((0, GLASSES_FRONT - 0.004, z + 0.01)),
+    inner = x - half_width
+    bridge = [Vector((inner, GLASSES_FRONT, z + 0.004)), Vector((0, GLASSES_FRONT - 0.003, z + 0.008)),
               Vector((-inner, GLASSES_FRONT, z + 0.004))]
     pieces.append(shapes.tube("bridge", bridge, [(thickness, thickness)] * 3, wire, segments=6))
     return pieces
