@@ -862,6 +862,35 @@ TEST_F(SampleModels, EveryVoidThrowsItsShadowFromOneBodyClosedRoundWhatItHolds)
     }
 }
 
+// A void's body draws its outline from a hull, as a warden's does: a copy with fewer triangles, a few millimetres off
+// it at most. Its shadow body, which draws no outline, has none.
+constexpr float FarthestVoidHull = 0.01F;
+
+TEST_F(SampleModels, AVoidsBodyDrawsItsOutlineFromACoarserHull)
+{
+    for (const char* name : {"MDL_EN_0001", "MDL_EN_0002", "MDL_EN_0003"}) {
+        const Asset<Model> model = Load(name, "mdl/" + Strings::ToLower(name));
+        ASSERT_TRUE(model) << name;
+        bool found = false;
+        for (const Ref<SkinnedMeshRenderer>& renderer :
+             model->Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+            const Mesh& mesh = *renderer->SharedMesh();
+            if (renderer->GetShadowCasting() == ShadowCasting::ShadowsOnly) {
+                EXPECT_FALSE(mesh.OutlineHull()) << name << ": the shadow body";
+                continue;
+            }
+            if (renderer->GetGameObject()->Name() != "BODY")
+                continue;
+            found = true;
+            ASSERT_TRUE(mesh.OutlineHull()) << name;
+            EXPECT_LT(mesh.OutlineHull()->TriangleCount(), mesh.TriangleCount()) << name;
+            EXPECT_GT(mesh.OutlineHullError(), 0) << name;
+            EXPECT_LT(mesh.OutlineHullError(), FarthestVoidHull) << name;
+        }
+        EXPECT_TRUE(found) << name << " has no body";
+    }
+}
+
 // The stage is drawn in pieces, so that a camera in the court leaves out those behind it; none throws a shadow of its
 // own, which would darken the court.
 TEST_F(SampleModels, TheStageIsInPiecesThatThrowNoShadowOfTheirOwn)
