@@ -117,8 +117,12 @@ struct State {
         mixingThread->Start([this, seconds] { PullMixer(seconds); });
     }
 
+    // A frame that a caller stepped by no time, or by a hair less (a clock counted by hand can read a few microseconds
+    // back), owes no sound: the negative count of frames that it would give cannot size the block.
     void PullMixer(double seconds)
     {
+        if (!(seconds > 0))
+            return;
         owedFrames += seconds * Mixer::SampleRate;
         const double frames = std::floor(owedFrames);
         owedFrames -= frames;
