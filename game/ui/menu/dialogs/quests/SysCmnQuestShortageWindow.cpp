@@ -106,6 +106,7 @@ struct SysCmnQuestShortageWindow::Wording {
 
     static Wording Of(const Settings& settings);
     static Wording OfLeague(const std::string& name, const Settings& settings);
+    static Wording OfCovered(ETarget target);
 };
 
 SysCmnQuestShortageWindow::Wording SysCmnQuestShortageWindow::Wording::Of(const Settings& settings)
@@ -149,6 +150,15 @@ SysCmnQuestShortageWindow::Wording SysCmnQuestShortageWindow::Wording::OfLeague(
     return wording;
 }
 
+// The meter has filled to what is needed while the question waited: there is nothing left to recover, and the player
+// chooses again.
+SysCmnQuestShortageWindow::Wording SysCmnQuestShortageWindow::Wording::OfCovered(ETarget target)
+{
+    const std::string name = TargetName(target);
+    return {
+        .title = name, .body = Format(GetResidentText("CMN_WINDOW_SUTAMINA_COVERED"), name), .offersRecovery = false};
+}
+
 void SysCmnQuestShortageWindow::Settings::Clear()
 {
     itemMasterID.clear();
@@ -176,28 +186,29 @@ void SysCmnQuestShortageWindow::OnCreate()
 void SysCmnQuestShortageWindow::Set(Settings settings)
 {
     endCallBack = std::move(settings.endCallBack);
-    Show(Wording::Of(settings), settings);
-    ShowIcons(settings);
-    needNum = settings.needNum;
-    FollowHeldStamina(settings.compareTarget);
+    shown = std::move(settings);
+    showsCovered = false;
+    Show(Wording::Of(shown));
+    nowItemNum_Text->SetText(std::to_string(HeldAmount(shown)));
+    ShowIcons(shown);
+    FollowHeldStamina(shown.compareTarget);
     BindButton(NoButtonPath, Bind(this, &SysCmnQuestShortageWindow::OnPush, PUSH_BUTTON::LEFT),
                SoundDefine::ESECommonUI::Cancel);
     BindButton(YesButtonPath, Bind(this, &SysCmnQuestShortageWindow::OnPush, PUSH_BUTTON::RIGHT));
     Open();
 }
 
-void SysCmnQuestShortageWindow::Show(const Wording& wording, const Settings& settings) const
+void SysCmnQuestShortageWindow::Show(const Wording& wording) const
 {
     SetTitle(wording.title);
     SetPartText(BodyTextPath, wording.body);
-    const std::string name = IsKnown(settings.compareTarget) ? TargetName(settings.compareTarget) : std::string();
+    const std::string name = IsKnown(shown.compareTarget) ? TargetName(shown.compareTarget) : std::string();
     const bool named = !name.empty();
     SetPartText("Dialog_Widget/Dialog_Compare_000/Current/Text_Current_Text",
                 named ? Format(GetResidentText("CMN_STR_OBJECT_NOW"), name) : std::string());
     SetPartText("Dialog_Widget/Dialog_Compare_000/Necessary/Text_Current_Text",
                 named ? Format(GetResidentText("CMN_STR_OBJECT_NEED"), name) : std::string());
-    needItemNum_Text->SetText(std::to_string(settings.needNum));
-    nowItemNum_Text->SetText(std::to_string(HeldAmount(settings)));
+    needItemNum_Text->SetText(std::to_string(shown.needNum));
 
     FindPart<ButtonController>(YesButtonPath)->SetActive(wording.offersRecovery);
     SetButtonText(YesButtonPath, GetResidentText("CMN_BUTTON_YES"));
@@ -208,7 +219,7 @@ void SysCmnQuestShortageWindow::Show(const Wording& wording, const Settings& set
         SetPartText(SubBodyPath, *wording.subBody);
     limitUseNum_GO->SetActive(wording.showsDailyCount);
     if (wording.showsDailyCount)
-        ShowDailyCount(settings);
+        ShowDailyCount(shown);
 }
 
 void SysCmnQuestShortageWindow::ShowDailyCount(const Settings& settings) const
@@ -253,11 +264,23 @@ void SysCmnQuestShortageWindow::FollowHeldStamina(ETarget target)
             *meter, Bind(this, [](SysCmnQuestShortageWindow& window, int now, int) { window.ShowHeldStamina(now); }));
 }
 
-// Once the meter has filled to what is needed, its figure no longer shows a shortage.
-void SysCmnQuestShortageWindow::ShowHeldStamina(int held) const
+// Once the meter has filled to what is needed, the dialog no longer speaks of a shortage nor offers a recovery; should
+// it fall short again, the question returns.
+void SysCmnQuestShortageWindow::ShowHeldStamina(int held)
+{
+    const bool covered = held >= shown.needNum;
+    if (covered != showsCovered) {
+        showsCovered = covered;
+        Show(covered ? Wording::OfCovered(shown.compareTarget) : Wording::Of(shown));
+    }
+    ShowHeldAmount(held);
+}
+
+// A figure that covers the need is not shown as a shortage.
+void SysCmnQuestShortageWindow::ShowHeldAmount(int held) const
 {
     nowItemNum_Text->SetText(std::to_string(held));
-    if (held < needNum)
+    if (held < shown.needNum)
         nowItemNum_Text->SetTextColor(UIDefine::SHORTAGE_FONT_COLOR);
     else
         nowItemNum_Text->SetTextColor(nowItemNum_Text->BaseTextColor());

@@ -13,7 +13,7 @@ namespace VQX::Menu {
 
 // Tells that a quest needs more stamina, or more of an item, than the player holds, and asks whether to recover the
 // stamina. The league's stamina can be recovered only so often a day: with none left, the dialog only closes. The
-// stamina held follows the meter while the dialog waits.
+// stamina held follows the meter while the dialog waits, and once it covers the need the dialog only closes.
 class SysCmnQuestShortageWindow : public SysCmnDialogWindow {
 public:
     enum class ETarget { QuestStamina, PvEStamina, RaidStamina, Item };
@@ -48,11 +48,12 @@ private:
     // What the dialog says and offers, worked out from the settings.
     struct Wording;
 
-    void Show(const Wording& wording, const Settings& settings) const;
+    void Show(const Wording& wording) const;
     void ShowDailyCount(const Settings& settings) const;
     void ShowIcons(const Settings& settings) const;
     void FollowHeldStamina(ETarget target);
-    void ShowHeldStamina(int held) const;
+    void ShowHeldStamina(int held);
+    void ShowHeldAmount(int held) const;
     void OnPush(PUSH_BUTTON button);
 
     Ref<TextController> nowItemNum_Text;
@@ -63,7 +64,8 @@ private:
     Ref<TextEx> limitLeftValue;
     Ref<TextEx> limitRightValue;
     Ref<GameObject> subBody_GO;
-    int needNum = 0;
+    Settings shown; // without its callback
+    bool showsCovered = false;
     Subscription playerSubscription{};
     EndCallback endCallBack;
 };

@@ -18,6 +18,8 @@ using KeyShop = SysCmnQuestKeyProductWindow;
 
 constexpr const char* Lantern = "OITEM_EV_0000";
 constexpr const char* Key = "OITEM_KY_0000";
+// A button that another's hiding moves is tapped where it has moved to.
+constexpr float LaidOutSeconds = 0.1F;
 
 class QuestDialogs : public Testing::MenuTest {
 protected:
@@ -153,12 +155,14 @@ TEST_F(QuestDialogs, AConsumptionShowsOnlyWhatTheQuestTakesOfAMeterThatNoReplyHa
     Answer(run, "Button_No");
 }
 
-// The meters fill while a question waits, the program's time in the background included.
+// The meters fill while a question waits, the program's time in the background included; one that has filled to
+// the need leaves nothing to ask.
 TEST_F(QuestDialogs, TheStaminaThatAQuestionSaysIsHeldFollowsItsMeterUntilItIsAnswered)
 {
     UserStaminaData& meter = GameManager::GetUserData().QuestStaminaData();
-    const TaskHandle shortage =
-        GameManager::CreateQuestShotageWindow({.compareTarget = Shortage::ETarget::QuestStamina, .needNum = 12});
+    const Outcome<Shortage::Result> answer;
+    const TaskHandle shortage = GameManager::CreateQuestShotageWindow(
+        {.compareTarget = Shortage::ETarget::QuestStamina, .needNum = 12, .endCallBack = answer.Setter()});
     Expect("Current/Text_Curren_Num", "3");
     const auto held = [this] { return Wait("Current/Text_Curren_Num")->GetComponent<TextController>(); };
     meter.RefreshFromServer(11, 50, {}, {}, true);
@@ -167,7 +171,27 @@ TEST_F(QuestDialogs, TheStaminaThatAQuestionSaysIsHeldFollowsItsMeterUntilItIsAn
     meter.RefreshFromServer(12, 50, {}, {}, true);
     Expect("Current/Text_Curren_Num", "12");
     EXPECT_EQ(held()->TextColor(), held()->BaseTextColor());
-    Answer(shortage, "Button_No");
+    // Covered: nothing is left to recover.
+    Expect("Dialog_Compare_000/Text_Dialog_Text_000", "スタミナが回復しました。");
+    Gone("Button_Yes");
+    Expect("Button_No", "閉じる");
+    meter.RefreshFromServer(10, 50, {}, {}, true);
+    Expect("Dialog_Compare_000/Text_Dialog_Text_000", "スタミナが足りません。");
+    Expect("Button_No", "いいえ");
+    EXPECT_EQ(held()->TextColor(), UIDefine::SHORTAGE_FONT_COLOR);
+    meter.RefreshFromServer(12, 50, {}, {}, true);
+    Answer(shortage, "Button_No", "window-quest-shortage-covered.png");
+    EXPECT_TRUE(answer->isCancel);
+
+    // The league's daily count goes with its question.
+    const TaskHandle league = GameManager::CreateQuestShotageWindow(
+        {.compareTarget = Shortage::ETarget::PvEStamina, .needNum = 2, .recoveryStaminaCountMax = 3});
+    Wait("UseNum");
+    GameManager::GetUserData().PvEStaminaData().RefreshFromServer(2, 5, {}, {}, true);
+    Gone("UseNum");
+    Gone("Button_Yes");
+    Sleep(LaidOutSeconds);
+    Answer(league, "Button_No");
 
     const TaskHandle consumption =
         GameManager::CreateCmnQuestConsumptionWindow({.Target_00 = Consumption::ETarget::QuestStamina,
