@@ -2,17 +2,15 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/MixingThread.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace Engine::Audio {
 namespace {
@@ -20,64 +18,10 @@ namespace {
 // An option of the process, not of one run.
 bool mixesApart = false;
 
-// Runs one piece of work at a time on a thread of its own, while the caller goes on until it needs the work done.
-class MixingThread {
-public:
-    MixingThread() : thread([this] { Serve(); }) {}
-
-    ~MixingThread()
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            isEnding = true;
-        }
-        changed.notify_all();
-        thread.join();
-    }
-
-    // Waits for the work handed over before.
-    void Start(std::function<void()> work)
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return !pending; });
-        pending = std::move(work);
-        lock.unlock();
-        changed.notify_all();
-    }
-
-    void Wait()
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return !pending; });
-    }
-
-private:
-    // The lock is let go while the work runs, and before the caller is woken, so that it never wakes only to wait on
-    // the lock again.
-    void Serve()
-    {
-        std::unique_lock lock(mutex);
-        while (true) {
-            changed.wait(lock, [this] { return isEnding || pending; });
-            if (isEnding)
-                return;
-            const std::function<void()> work = pending;
-            lock.unlock();
-            work();
-            lock.lock();
-            pending = nullptr;
-            lock.unlock();
-            changed.notify_all();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::function<void()> pending; // until it has been done
-    bool isEnding = false;
-    std::thread thread; // last: it starts serving once the rest is made
-};
+// Without a device, a frame that came after a long hitch (the process stopped for an hour) moves the voices on by no
+// more than this: mixing all of that time, which nobody hears, would take a block of 1.3 GB for an hour, and the time
+// to fill it.
+constexpr double LongestMixedSeconds = 1;
 
 struct State {
     State()
@@ -85,7 +29,12 @@ struct State {
         Frame::Join(Frame::Phase::Io, [this] { Update(); });
     }
 
-    ~State() { FinishMixing(); }
+    // What the last share threw can no longer be reported as a fault of its frame.
+    ~State()
+    {
+        if (mixingThread && mixingThread->WaitForFailure())
+            Log::Error("The sound's last mixing failed");
+    }
 
     // The frame's share of the mixing may still run apart; whatever the game asks of the mixer waits for it, so that
     // it finds the mixer as the frame's share left it, as in a frame that mixed its share itself.
@@ -117,13 +66,13 @@ struct State {
         mixingThread->Start([this, seconds] { PullMixer(seconds); });
     }
 
-    // A frame that a caller stepped by no time, or by a hair less (a clock counted by hand can read a few microseconds
-    // back), owes no sound: the negative count of frames that it would give cannot size the block.
+    // A frame that a caller stepped by no time, by less, or by no number owes no sound: the negative count of frames
+    // that it would give cannot size the block.
     void PullMixer(double seconds)
     {
         if (!(seconds > 0))
             return;
-        owedFrames += seconds * Mixer::SampleRate;
+        owedFrames += std::min(seconds, LongestMixedSeconds) * Mixer::SampleRate;
         const double frames = std::floor(owedFrames);
         owedFrames -= frames;
         discarded.resize(static_cast<size_t>(frames));
