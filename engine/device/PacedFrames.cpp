@@ -28,10 +28,12 @@ PacedFrames::Clock::time_point PacedFrames::Now() const
     return Clock::now() + shift;
 }
 
-void PacedFrames::Start()
+PacedFrames::Clock::time_point PacedFrames::Start()
 {
     lastFrameEnd = Clock::now();
-    pacer = FramePacer(Now());
+    const Clock::time_point start = lastFrameEnd + shift;
+    pacer = FramePacer(start);
+    return start;
 }
 
 void PacedFrames::BeginFrame()

@@ -28,8 +28,9 @@ public:
 
     // The frames' time: the real clock's, or in a counted one, the frames' work and their waits.
     Clock::time_point Now() const;
-    // The first frame's time counts from here.
-    void Start();
+    // The first frame's time counts from here: from the time that it gives, which the first frame's start is never
+    // before, however long the work before that frame (a counted clock leaves it out, as it does between frames).
+    Clock::time_point Start();
     void BeginFrame();
     // In the frame's drawing: whether its picture must be drawn and shown. A frame that shows what the last showed is
     // not, unless the picture has been lost since.

@@ -120,8 +120,7 @@ void Driver::StartEngine()
     Font::GlyphMissing().Subscribe(std::bind_front(&Driver::OnGlyphMissing, this));
     isDrawingInStep = options.drawsEveryFrame;
     pacing = PacedFrames(PacedFrames::Waits::Counted);
-    pacing.Start();
-    frameStart = pacing.Now();
+    frameStart = pacing.Start();
     Frame::Join(Frame::Phase::Draw, [this] { Present(); });
 }
 

@@ -45,7 +45,7 @@ protected:
     auto Elapsed() const { return frames.Now() - start; }
 
     PacedFrames frames{PacedFrames::Waits::Counted};
-    PacedFrames::Clock::time_point start = (frames.Start(), frames.Now());
+    PacedFrames::Clock::time_point start = frames.Start();
 };
 
 // The title's start: a first frame, the white, the frames that load under it, then the logo.
@@ -68,6 +68,18 @@ TEST_F(PacedFramesTest, TheTimeBetweenFramesIsLeftOutOfACountedClock)
     Frame(Mark::New);
     EXPECT_GE(Elapsed(), 40ms);
     EXPECT_LT(Elapsed(), 40ms + Slack);
+}
+
+// The game's start comes between the clock's and its first frame's: a first frame that began before the clock did
+// was stepped by a few microseconds less than none.
+TEST_F(PacedFramesTest, ACountedClocksFirstFrameBeginsNoEarlierThanTheClockAfterTheWorkBeforeIt)
+{
+    PacedFrames paced{PacedFrames::Waits::Counted};
+    const PacedFrames::Clock::time_point begun = paced.Start();
+    std::this_thread::sleep_for(10ms);
+    paced.BeginFrame();
+    EXPECT_GE(paced.Now(), begun);
+    EXPECT_LT(paced.Now() - begun, Slack) << "the work before the first frame is left out";
 }
 
 // A counted clock that comes to sleep its waits (a driver while requests run) sleeps each until the frame's end on its
