@@ -9,6 +9,8 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
+#include <memory>
+
 namespace VQX {
 namespace {
 
@@ -51,14 +53,20 @@ std::string GenerateMasterData(std::size_t bytes)
     return Json::Write(generated);
 }
 
-// The bare JSON library's parse of the same text into its tree of values, which the load is measured against.
+// The bare JSON library's parse of the same text into its tree of values, which the load is measured against. As
+// there, the release of what was read is not timed.
 void MasterDataOnlyParsed(benchmark::State& state)
 {
     const std::string text = GenerateMasterData(state.range(0) * Megabyte);
     for (auto _ : state) {
-        boost::json::monotonic_resource memory;
+        auto memory = std::make_unique<boost::json::monotonic_resource>();
         boost::system::error_code error;
-        benchmark::DoNotOptimize(boost::json::parse(text, error, &memory));
+        boost::json::value tree = boost::json::parse(text, error, memory.get());
+        benchmark::DoNotOptimize(tree);
+        state.PauseTiming();
+        tree = nullptr;
+        memory.reset();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * text.size());
     RunState::Clear();
