@@ -1084,6 +1084,7 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         white, segments=TOP_SEGMENTS, closed=(True, False))
     if not festival:
         cut_under_the_haori(top)
+    open_the_neckline(top)
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
     if not festival:
@@ -1430,23 +1431,118 @@ def cord_end(haori, z):
     return ring.at(turn) + ring.out(turn) * CORD_LIFT
 
 
-# How far before the kimono the collar's bands lie along their path: the band of her colour with its middle 4 mm
-# before the face of the white one under it (lifted 8 mm and 6 mm deep). Its outline is drawn from its back pushed
-# out, and lies about as deep as its middle at its edge: with the middle behind the white's face (at 11 mm), the line
-# lay behind the white and broke into dots all along the band's edge.
-COLLAR_LIFTS = (0.008, 0.018)
+# The crossed collar as her cards draw it: each side a band of her colour with the white of the under-kimono along
+# its inner edge, from behind her neck round its base and down her front, the left over the right. The two meet in a
+# narrow V a little below the base of her neck, so that only her throat shows above it; the over band goes on down
+# across her chest to the sash at her right, and the under one ends beneath it. Both in the kimono's white, or
+# crossing low, the kimono ran up to her neck as one pale V the colour of her skin.
+# Its path round the back of the neck (turns from her front, in degrees, and heights), then down her front (how far
+# to her left, for the over band, and heights); the under band takes the same path on her right, up to its end.
+COLLAR_ROUND_NECK = [(165, 1.257), (120, 1.254), (85, 1.249)]
+COLLAR_DOWN_FRONT = [(0.045, 1.24), (0.036, 1.21), (0.024, 1.17), (0.01, 1.13), (-0.01, 1.09), (-0.03, 1.045),
+                     (-0.045, 1.0), (-0.052, 0.962)]
+UNDER_COLLAR_END = ((0.002, 1.135), (-0.006, 1.115))
+# A band's half breadth and half thickness, and how far its middle lies before the top: the over band lies over the
+# under one where they cross.
+COLLAR_BAND = (0.015, 0.003)
+COLLAR_LIFTS = (0.006, 0.011)
+# The band's six corners go round from its edge towards her neck (its breadth pointing up, or down: then the other
+# way round), so that its front is three faces: the one at that edge is of the white, reaching under a third of the
+# way across as her cards draw it (its inner corner drawn in), and the other two of her colour.
+COLLAR_SEGMENTS = 6
+COLLAR_WHITE_CORNER = 1
+COLLAR_WHITE_REACH = 0.8
+# The top's ring round the base of her neck, past the last of TOP_RINGS.
+TOP_NECK_RING = (1.252, 0.013, 0.046, 0.042)
+
+
+def top_ring(z):
+    """The top's ring at height `z`, between two of its rings, as a HaoriRing with no opening."""
+    rings = TOP_RINGS + [TOP_NECK_RING]
+    for below, above in zip(rings, rings[1:]):
+        if z <= above[0]:
+            break
+    low, high = HaoriRing(*below, 0.0), HaoriRing(*above, 0.0)
+    return low.between(high, min(1.0, max(0.0, (z - below[0]) / (above[0] - below[0]))))
+
+
+def collar_path(side, front):
+    """The middle of a collar band on her `side` (1 left, -1 right) over the top, lifted by its lift along the
+    cloth's normal, and those normals: round the back of her neck, then down her front along `front`."""
+    lift = COLLAR_LIFTS[side > 0]
+    places = [(math.radians(turn) * side, z) for turn, z in COLLAR_ROUND_NECK]
+    for x, z in front:
+        ring = top_ring(z)
+        places.append((math.asin(max(-1.0, min(1.0, x * side / ring.rx))), z))
+    centres, normals = [], []
+    for turn, z in places:
+        ring = top_ring(z)
+        normals.append(ring.out(turn))
+        centres.append(ring.at(turn) + normals[-1] * lift)
+    return centres, normals
+
+
+def collar_frames(centres, normals):
+    """Each ring's breadth, square to the band and to the cloth under it, and the cloth's normal, turning the way a
+    tube's rings do; and whether the breadth points up, towards her neck."""
+    frames = []
+    for i, normal in enumerate(normals):
+        forward = (centres[min(i + 1, len(centres) - 1)] - centres[max(i - 1, 0)]).normalized()
+        across = normal.cross(forward).normalized()
+        frames.append((across, forward.cross(across).normalized()))
+    middle = frames[len(frames) // 2][0]
+    return frames, middle.z > 0
+
+
+def collar_inner_edge():
+    """The edge of the over band towards her neck, down her front from beside her neck to past the crossing."""
+    centres, normals = collar_path(1, COLLAR_DOWN_FRONT)
+    frames, up = collar_frames(centres, normals)
+    edge = [c + across * COLLAR_BAND[0] * (1 if up else -1) for c, (across, _) in zip(centres, frames)]
+    return edge[len(COLLAR_ROUND_NECK):]
+
+
+def open_the_neckline(top):
+    """Leaves out the top's faces in the V between the collar's bands above where they cross, where her cards show
+    her throat: the white there ran up her neck, and the collar did not close round it."""
+    edge = collar_inner_edge()
+
+    def edge_height(x):
+        for a, b in zip(edge, edge[1:]):
+            if b.x <= x <= a.x:
+                return a.z + (b.z - a.z) * (x - a.x) / (b.x - a.x)
+        return None
+
+    mesh = bmesh.new()
+    mesh.from_mesh(top.data)
+    throat = []
+    for face in mesh.faces:
+        centre = face.calc_center_median()
+        height = edge_height(abs(centre.x))
+        if centre.y < 0 and height is not None and centre.z > height:
+            throat.append(face)
+    bmesh.ops.delete(mesh, geom=throat, context="FACES_ONLY")
+    bmesh.ops.delete(mesh, geom=[v for v in mesh.verts if not v.link_faces], context="VERTS")
+    mesh.to_mesh(top.data)
+    mesh.free()
 
 
 def collar_bands(white, trim, joints):
-    """The crossed collar: two bands from behind the neck down to the obi, the left over the right, as her cards draw
-    it: the under one of the kimono's white, the over one of her colour, so that the kimono shows white between the
-    haori's fronts and one band of her colour crosses it. Both of her colour, they filled the opening."""
+    """The crossed collar: two bands from behind the neck, the over one down to the sash, each of her colour with the
+    kimono's white along its edge towards her neck (COLLAR_DOWN_FRONT)."""
     bands = []
-    for s, lift, cloth in ((-1, COLLAR_LIFTS[0], white), (1, COLLAR_LIFTS[1], trim)):
-        path = [(0.045 * s, 0.035, 1.25), (0.052 * s, -0.025, 1.222), (0.04 * s, -0.07, 1.16), (0.012 * s, -0.09, 1.05),
-                (-0.01 * s, -0.086, 0.99), (-0.02 * s, -0.082, 0.955)]
-        centres = [Vector(p) + Vector((0, -lift, 0)) for p in path]
-        band = shapes.tube(f"collar_{s}", centres, [(0.016, 0.006)] * len(centres), cloth, segments=6)
+    for s, front in ((-1, COLLAR_DOWN_FRONT[:3] + list(UNDER_COLLAR_END)), (1, COLLAR_DOWN_FRONT)):
+        centres, normals = collar_path(s, front)
+        frames, up = collar_frames(centres, normals)
+        # Up, the corners go round from the upper edge (0) over the front; down, from the lower edge under the band,
+        # so that the white face, the first or the third, lies at the upper edge either way.
+        white_corner = COLLAR_WHITE_CORNER if up else COLLAR_SEGMENTS // 2 - COLLAR_WHITE_CORNER
+        inner = 2 * math.pi * white_corner / COLLAR_SEGMENTS
+        band = shapes.tube(f"collar_{s}", centres, [COLLAR_BAND] * len(centres), trim, segments=COLLAR_SEGMENTS,
+                           frames=frames, profile=lambda a, i: COLLAR_WHITE_REACH if abs(a - inner) < 1e-6 else 1.0)
+        sides, white_face = (len(centres) - 1) * COLLAR_SEGMENTS, 0 if up else COLLAR_SEGMENTS // 2 - 1
+        paint_faces(band, white,
+                    lambda polygon: polygon.index < sides and polygon.index % COLLAR_SEGMENTS == white_face)
         shapes.weigh(band, torso_bones(joints))
         bands.append(band)
     return bands

@@ -676,6 +676,51 @@ TEST_F(SampleModels, EachHaoriFrontsGoldLineRunsFromTheChestToTheHem)
     });
 }
 
+// The crossed collar closes round the base of her neck as her cards draw it: the kimono's white leaves her throat bare
+// down to where the collar's bands meet, and the band of her colour crosses her middle a little below it. The white
+// ran up her neck, and the bands crossed low over her chest, so that her front read as one pale V the colour of her
+// skin.
+constexpr float ThroatFrom = 1.2F;
+constexpr float ThroatTo = 1.24F;
+constexpr float ThroatHalfWidth = 0.01F;
+constexpr float CrossingFrom = 1.1F;
+constexpr float CrossingTo = 1.17F;
+
+const Ref<SkinnedMeshRenderer>* Named(const std::vector<Ref<SkinnedMeshRenderer>>& renderers, std::string_view name)
+{
+    const auto found = std::ranges::find_if(
+        renderers, [&](const Ref<SkinnedMeshRenderer>& renderer) { return renderer->GetGameObject()->Name() == name; });
+    return found == renderers.end() ? nullptr : &*found;
+}
+
+TEST_F(SampleModels, TheCollarLeavesHerThroatBareAndCrossesJustBelowIt)
+{
+    ForEachDress([](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        const Ref<SkinnedMeshRenderer>* body = Named(renderers, "BODY");
+        const Ref<SkinnedMeshRenderer>* dress = Named(renderers, "DRESS");
+        ASSERT_TRUE(body && dress) << name;
+        const Mesh& mesh = *(*dress)->SharedMesh();
+        const auto white = TrianglesOf(mesh, (*dress)->SharedMaterials(), "DRESS_top");
+        const auto collar = TrianglesOf(mesh, (*dress)->SharedMaterials(), "DRESS_trim");
+        int throat = 0;
+        for (const Vector3& skin : (*body)->SharedMesh()->Vertices()) {
+            if (skin.z <= 0 || std::abs(skin.x) > ThroatHalfWidth || skin.y < ThroatFrom || skin.y > ThroatTo)
+                continue;
+            ++throat;
+            EXPECT_FALSE(HiddenFromTheFront(skin, white, mesh.Vertices()))
+                << name << ": white over her throat at " << skin.y;
+        }
+        EXPECT_GT(throat, 0) << name << ": no skin at her throat";
+        const auto crossed = [&](float height) {
+            return HiddenFromTheFront(Vector3(0, height, 0), collar, mesh.Vertices());
+        };
+        const auto heights = std::views::iota(0, 8) | std::views::transform([](int i) {
+                                 return CrossingFrom + (CrossingTo - CrossingFrom) * float(i) / 7.0F;
+                             });
+        EXPECT_TRUE(std::ranges::any_of(heights, crossed)) << name << ": the collar does not cross her middle";
+    });
+}
+
 // A sheet seen from both sides (the hakama, the sleeves and their cuffs: each face there twice, facing apart) has an
 // outline hull made coarser as a one-sided part's is, with its two layers still on each other: the hull's sheet is
 // made of fewer such pairs than the dress's own, and still of pairs.
