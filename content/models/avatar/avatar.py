@@ -158,16 +158,18 @@ def bow(name, centre, size, mat, lean=0.0, fold=None):
 # A high ponytail tied at the left of her crown, as on her cards: from the tie it falls behind her head and her left
 # shoulder down to the waist, far enough out that it shows beside her face from the front. Tied further out, at her
 # temple, it stood up beside her head like a raised arm.
-# It swings out past her left shoulder and arm and is nearly as broad as her head, so that it shows beside her from
-# the front and from the battle's angle, where a tail close behind her showed only as a band over her shoulder.
+# It swings out past her left shoulder and arm, and from the tie down to her shoulder it fills out to a little more
+# than her head's breadth, so that it shows beside her from the front and from the battle's angle as the full tail of
+# her card: a tail close behind her showed only as a band over her shoulder, and one as broad as her head as a narrow
+# bundle of strands.
 # It stays full down to her waist, where its locks part into the points that her card ends it in.
 # Below the shoulder it hangs a hand's breadth behind her arm, further back as it falls: the calm clips' sway turns
 # it about its joints, which lie on her spine, and carries its lower half up to 12 cm forwards, and 2-6 cm further
 # in, the tail went through her left sleeve in every idle and walk.
 PONYTAIL_PATH = [(0.06, 0.06, 1.54), (0.11, 0.1, 1.53), (0.17, 0.135, 1.45), (0.215, 0.17, 1.33), (0.235, 0.19, 1.17),
                  (0.23, 0.21, 1.0), (0.21, 0.205, 0.86), (0.18, 0.195, 0.74)]
-PONYTAIL_RADII = [(0.032, 0.028), (0.056, 0.046), (0.078, 0.056), (0.094, 0.062), (0.096, 0.062), (0.088, 0.056),
-                  (0.066, 0.044), (0.024, 0.018)]
+PONYTAIL_RADII = [(0.032, 0.028), (0.064, 0.05), (0.095, 0.062), (0.118, 0.068), (0.122, 0.068), (0.112, 0.062),
+                  (0.084, 0.048), (0.03, 0.02)]
 # Her large white bow, against a bow of size 1, 13 cm across: as large against her face as her card draws it, and
 # larger than the twin tails' by the cards' measure (at 1.8, it stood twice as broad as the card's against her face).
 PONYTAIL_BOW = 1.1
