@@ -76,8 +76,15 @@ Task Attempt(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOp
 struct HoldingsCalls {
     int underWay = 0;
     bool isReplyLost = false;
+    int begun = 0; // in the run: tells a clearing of the mark that waited whether another call came meanwhile
 };
 PerRun<HoldingsCalls> holdingsCalls;
+
+// The mark goes only once no such call has come for this long, so that the calls that a player makes one a tap share
+// one setting and one clearing of it, where each call set and cleared it: each is a write of the temp save flushed to
+// the disk, some 3 ms of the main thread apiece, and more on a busy disk. A program that ends in the while leaves the
+// mark standing, and its next login fetches what she holds once more, which the player file has already.
+constexpr float QuietSecondsBeforeTheMarkGoes = 5;
 
 bool MayChangeHoldings(const Network::RequestOptions& options)
 {
@@ -90,10 +97,26 @@ bool IsAnswered(const ContactResult& result)
     return result.IsSuccess() || result.errorCode == GameDefine::VQXErrorCode::Error_WebApi;
 }
 
+bool AreHoldingsCallsSettled(const HoldingsCalls& calls)
+{
+    return calls.underWay == 0 && !calls.isReplyLost;
+}
+
+// Writes nothing while the mark stands from an earlier call.
 void BeginHoldingsCall()
 {
-    if (holdingsCalls->underWay++ == 0)
+    HoldingsCalls& calls = *holdingsCalls;
+    ++calls.begun;
+    if (calls.underWay++ == 0)
         SaveUserTempData_IsHoldingsCallUnderWay(true);
+}
+
+Task ClearTheMarkOnceQuiet(int begunBefore)
+{
+    co_await WaitRealSeconds(QuietSecondsBeforeTheMarkGoes);
+    const HoldingsCalls& calls = *holdingsCalls;
+    if (calls.begun == begunBefore && AreHoldingsCallsSettled(calls))
+        SaveUserTempData_IsHoldingsCallUnderWay(false);
 }
 
 void EndHoldingsCall(bool isReplyTaken)
@@ -101,8 +124,8 @@ void EndHoldingsCall(bool isReplyTaken)
     HoldingsCalls& calls = *holdingsCalls;
     --calls.underWay;
     calls.isReplyLost |= !isReplyTaken;
-    if (calls.underWay == 0 && !calls.isReplyLost)
-        SaveUserTempData_IsHoldingsCallUnderWay(false);
+    if (AreHoldingsCallsSettled(calls))
+        StartTask(ClearTheMarkOnceQuiet(calls.begun));
 }
 
 Task _contactWebApi(std::shared_ptr<ContactWebApiOperation> contact, Network::RequestOptions options,

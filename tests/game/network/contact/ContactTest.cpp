@@ -7,7 +7,10 @@
 #include "engine/scene/Time.h"
 #include "game/core/define/Paths.h"
 #include "game/core/run/Hosting.h"
+#include "game/core/run/Session.h"
+#include "game/core/save/UserTempSave.h"
 #include "game/network/HttpDefine.h"
+#include "game/network/calls/HomeCalls.h"
 #include "game/network/calls/QuestCalls.h"
 #include "game/resources/resident/ResidentTexts.h"
 #include "game/ui/overlays/WaitOverlays.h"
@@ -147,6 +150,30 @@ TEST_F(ContactTest, ARetryIsTheSameCallSoThatTheServerActsOnce)
     ASSERT_EQ(calls.size(), 3U);
     EXPECT_EQ(calls[1].json["send_timestamp"], calls[0].json["send_timestamp"]);
     EXPECT_NE(calls[2].json["send_timestamp"], calls[0].json["send_timestamp"]);
+}
+
+// The temp save's mark of a call that may change what the player holds stands while one is under way, and through a
+// short quiet after: the calls that she makes one a tap share it, and it goes once they have stopped.
+TEST_F(ContactTest, TheMarkOfCallsThatMayChangeTheHoldingsGoesOnlyOnceTheyHaveStoppedAWhile)
+{
+    EnterPlainRoot("menu");
+    Testing::ServerTest::LogInAsTheFixedPlayer();
+    ASSERT_TRUE(IsLogined());
+    Server().Change([](Testing::GameStore& store) { store.EnsurePlayer(Testing::GameServer::FixedPlayerId); });
+    const auto callAndWait = [this] {
+        result.Reset();
+        StartTask(ReviewInduction(1, result.Setter()));
+        EXPECT_TRUE(UserTempSave_IsHoldingsCallUnderWay()) << "under way";
+        EXPECT_TRUE(Result().IsSuccess());
+    };
+    callAndWait();
+    Sleep(3);
+    EXPECT_TRUE(UserTempSave_IsHoldingsCallUnderWay());
+    callAndWait();
+    Sleep(3);
+    EXPECT_TRUE(UserTempSave_IsHoldingsCallUnderWay()) << "the second call came within the quiet of the first";
+    Sleep(3);
+    EXPECT_FALSE(UserTempSave_IsHoldingsCallUnderWay());
 }
 
 TEST_F(ContactTest, GivingUpQuitsAtTheTitleAndReturnsToItInTheGame)
