@@ -31,22 +31,6 @@ UserData& Player()
     return GameManager::GetUserData();
 }
 
-std::optional<StaminaMeter> MeterOf(ETarget target)
-{
-    switch (target) {
-    case ETarget::QuestStamina:
-        return StaminaMeter::Quest;
-    case ETarget::PvEStamina:
-        return StaminaMeter::PvE;
-    case ETarget::RaidStamina:
-        return StaminaMeter::Raid;
-    case ETarget::None:
-    case ETarget::Item:
-        break;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 SysCmnQuestConsumptionWindow::CItemGroup::CItemGroup(Ref<GameObject> top)

@@ -75,21 +75,6 @@ const char* StaminaIconOf(ETarget target)
     return nullptr;
 }
 
-std::optional<StaminaMeter> MeterOf(ETarget target)
-{
-    switch (target) {
-    case ETarget::QuestStamina:
-        return StaminaMeter::Quest;
-    case ETarget::PvEStamina:
-        return StaminaMeter::PvE;
-    case ETarget::RaidStamina:
-        return StaminaMeter::Raid;
-    case ETarget::Item:
-        break;
-    }
-    return std::nullopt;
-}
-
 bool IsKnown(ETarget target)
 {
     return target >= ETarget::QuestStamina && target <= ETarget::Item;
