@@ -215,17 +215,9 @@ struct ReadOutcome {
 
 // The handler of the parser's events. Each value goes to the field that its key or place names, if it suits that
 // field's kind; otherwise the field keeps what it had.
-class FieldReader {
+class FieldReader : public JsonText::IgnoringHandler {
 public:
-    static constexpr std::size_t max_array_size = -1;
-    static constexpr std::size_t max_object_size = -1;
-    static constexpr std::size_t max_string_size = -1;
-    static constexpr std::size_t max_key_size = -1;
-
     FieldReader(Field root, ReadOutcome& outcome) : root(root), outcome(outcome) {}
-
-    bool on_document_begin(json::error_code&) { return true; }
-    bool on_document_end(json::error_code&) { return true; }
 
     bool on_object_begin(json::error_code&)
     {
@@ -299,8 +291,6 @@ public:
         return true;
     }
 
-    bool on_number_part(json::string_view, json::error_code&) { return true; }
-
     bool on_int64(std::int64_t number, json::string_view, json::error_code& error)
     {
         return ReadNumber(number, static_cast<double>(number), error);
@@ -332,9 +322,6 @@ public:
         Settle(NextTarget(), false);
         return true;
     }
-
-    bool on_comment_part(json::string_view, json::error_code&) { return true; }
-    bool on_comment(json::string_view, json::error_code&) { return true; }
 
 private:
     static FieldKind KindOf(const std::optional<Field>& field) { return field ? field->Kind() : FieldKind::Link; }
@@ -518,31 +505,7 @@ private:
 };
 
 // Accepts any JSON and does nothing with it.
-struct Checker {
-    static constexpr std::size_t max_array_size = -1;
-    static constexpr std::size_t max_object_size = -1;
-    static constexpr std::size_t max_string_size = -1;
-    static constexpr std::size_t max_key_size = -1;
-
-    bool on_document_begin(json::error_code&) { return true; }
-    bool on_document_end(json::error_code&) { return true; }
-    bool on_object_begin(json::error_code&) { return true; }
-    bool on_object_end(std::size_t, json::error_code&) { return true; }
-    bool on_array_begin(json::error_code&) { return true; }
-    bool on_array_end(std::size_t, json::error_code&) { return true; }
-    bool on_key_part(json::string_view, std::size_t, json::error_code&) { return true; }
-    bool on_key(json::string_view, std::size_t, json::error_code&) { return true; }
-    bool on_string_part(json::string_view, std::size_t, json::error_code&) { return true; }
-    bool on_string(json::string_view, std::size_t, json::error_code&) { return true; }
-    bool on_number_part(json::string_view, json::error_code&) { return true; }
-    bool on_int64(std::int64_t, json::string_view, json::error_code&) { return true; }
-    bool on_uint64(std::uint64_t, json::string_view, json::error_code&) { return true; }
-    bool on_double(double, json::string_view, json::error_code&) { return true; }
-    bool on_bool(bool, json::error_code&) { return true; }
-    bool on_null(json::error_code&) { return true; }
-    bool on_comment_part(json::string_view, json::error_code&) { return true; }
-    bool on_comment(json::string_view, json::error_code&) { return true; }
-};
+struct Checker : JsonText::IgnoringHandler {};
 
 using JsonText::ParseInto;
 

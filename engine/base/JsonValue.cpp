@@ -106,29 +106,21 @@ private:
 // Makes the values of a document as the parser reads it, with no document of the parser's own between: a text or a
 // number once it is read, an array or an object once it closes, from the values on the stack that it holds. Lists
 // are made at their length, so that what they hold is what `HeldBytes` counts.
-class ValueMaker {
+class ValueMaker : public JsonText::IgnoringHandler {
 public:
-    static constexpr std::size_t max_array_size = -1;
-    static constexpr std::size_t max_object_size = -1;
-    static constexpr std::size_t max_string_size = -1;
-    static constexpr std::size_t max_key_size = -1;
-
     explicit ValueMaker(JsonValue& root) : root(root) {}
 
-    bool on_document_begin(json::error_code&) { return true; }
     bool on_document_end(json::error_code&)
     {
         root = std::move(values.back());
         return true;
     }
-    bool on_object_begin(json::error_code&) { return true; }
     bool on_object_end(std::size_t size, json::error_code&)
     {
         JsonValue::Object members = TakeMembers(size);
         values.emplace_back(std::move(members));
         return true;
     }
-    bool on_array_begin(json::error_code&) { return true; }
     bool on_array_end(std::size_t size, json::error_code&)
     {
         const auto first = values.end() - static_cast<std::ptrdiff_t>(size);
@@ -157,7 +149,6 @@ public:
         values.emplace_back(Whole(last));
         return true;
     }
-    bool on_number_part(json::string_view, json::error_code&) { return true; }
     bool on_int64(std::int64_t number, json::string_view, json::error_code&)
     {
         values.emplace_back(number);
@@ -184,8 +175,6 @@ public:
         values.emplace_back();
         return true;
     }
-    bool on_comment_part(json::string_view, json::error_code&) { return true; }
-    bool on_comment(json::string_view, json::error_code&) { return true; }
 
 private:
     // A text that came in pieces is the pieces and the last; most come whole.
