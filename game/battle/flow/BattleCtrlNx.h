@@ -398,8 +398,10 @@ public:
     // Removes the unit's orders made by that AI command; how many.
     int CancelOrder(const Ref<BattleUnit>& inUnit, int indexCMD) override;
     bool _isExistSupportOrder(const std::shared_ptr<BattleParty>& inParty) const;
-    // Turns the turn's commands and the enemies' AI commands into orders.
-    void GenerateOrder(const BattleCommands& commands);
+    // Writes the commands that the HUD handed back into the units' records, which only the battle writes.
+    void TakeCommands(const BattleCommands& commands);
+    // Turns the units' commands and the enemies' AI commands into orders.
+    void GenerateOrder();
     void ClearOrder(bool isClearSupport);
     static int _sortOrderFunc(const BattleOrder& lhs, const BattleOrder& rhs);
     void SortOrders();
@@ -661,7 +663,7 @@ private:
     void ShowCommandTurn(bool isTurnOver);
     Task SupplyTurnSupport(bool isAfterContinue);
     void OpenCommandInput();
-    std::vector<Ref<BattleUnit>> DecideAutoCommands(bool isOnlyBerserk);
+    void DecideAutoCommands(bool isOnlyBerserk);
     void EndWaveDuringCommandInput();
     Task WaitCommandInput(Outcome<BattleCommands> commands);
     void GenerateEnemyOrders();

@@ -93,9 +93,12 @@ public:
     // The units on the unit buttons, in button order, that pass the test; the unit the command panel is for.
     virtual std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) = 0;
     virtual Ref<BattleUnit> CommandPanelUnit() = 0;
-    // The HUD fills `commands` once when the input ends (`FinishCommandInput` ends it from the battle's side).
+    // The HUD fills `commands` once when the input ends (`FinishCommandInput` ends it from the battle's side) with
+    // the commands the player chose, which it drafts on its own meanwhile.
     virtual void BeginCommandInput(Outcome<BattleCommands> commands) = 0;
     virtual void FinishCommandInput(bool isForced) = 0;
+    // The unit buttons show the commands that the battle took, its automatic ones with them; the panel empties.
+    virtual void ShowCommands(const BattleCommands& commands) = 0;
     virtual bool IsSupportDetailOpen() = 0;
     // A touch while a wave is prepared turns the automatic battle button off.
     virtual void SwitchAutoOff() = 0;

@@ -290,6 +290,12 @@ void LivePresenter::FinishCommandInput(bool isForced)
         hud->FinishCommandInput(isForced ? EDoneCmdSel::Force : EDoneCmdSel::Normal);
 }
 
+void LivePresenter::ShowCommands(const BattleCommands& commands)
+{
+    if (BattleUICtrl* hud = Hud())
+        hud->ShowCommands(commands);
+}
+
 bool LivePresenter::IsSupportDetailOpen()
 {
     BattleUICtrl* hud = Hud();

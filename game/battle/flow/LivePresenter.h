@@ -116,6 +116,7 @@ public:
     Ref<BattleUnit> CommandPanelUnit() override;
     void BeginCommandInput(Outcome<BattleCommands> commands) override;
     void FinishCommandInput(bool isForced) override;
+    void ShowCommands(const BattleCommands& commands) override;
     bool IsSupportDetailOpen() override;
     void SwitchAutoOff() override;
     void ShowAuto(BattleData::EAutoType type) override;

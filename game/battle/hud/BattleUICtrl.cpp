@@ -97,7 +97,7 @@ Ref<GameObject> RootNamed(const Scene& scene, std::string_view name)
 } // namespace
 
 BattleUICtrl::BattleUICtrl(HudBattle inBattle, BattleResourceLoader* inLoader)
-    : battle(std::move(inBattle)), loader(inLoader)
+    : battle(std::move(inBattle)), loader(inLoader), draft(std::make_unique<BattleCommands>())
 {}
 
 BattleUICtrl::~BattleUICtrl() = default;
@@ -418,8 +418,7 @@ void BattleUICtrl::ResetCmdOvra(const Ref<BattleUnit>& inUnit, bool isForce)
     if (btlCmdBtn && btlCmdBtn->AssignedUnit() == unit && !isForce)
         return;
     ClearChain(unit);
-    if (unit->CmdSel())
-        unit->CmdSel()->Reset();
+    draft->Put(unit, {});
     if (ovraButtonCtrl)
         ovraButtonCtrl->ClearSelectAll();
     if (btlCmdBtn)
@@ -435,9 +434,9 @@ void BattleUICtrl::ClearChain(const Ref<BattleUnit>& source)
         return; // a unit off the unit buttons has no chain to clear
     for (int slot = 0; slot < OvraUIMax; ++slot) {
         const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
-        if (!unit || !unit->CmdSel() || unit->CmdSel()->type != chainKind)
+        if (!unit || draft->TypeOf(*unit) != chainKind)
             continue;
-        unit->CmdSel()->Reset();
+        draft->Put(unit, {});
         if (UIBattleOvraButton* button = GetOvraButtonFromUnit(unit))
             button->Item().SetCommand_None();
     }
@@ -447,8 +446,7 @@ Ref<BattleUnit> BattleUICtrl::GetCmdOvraNext(const Ref<BattleUnit>& ignoreUnit) 
 {
     for (int slot = 0; slot < OvraUIMax; ++slot) {
         const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
-        if (unit && unit != ignoreUnit && unit->CmdSel() && unit->CmdSel()->type == CmdSelType::None &&
-            unit->IsCommandInputable(false))
+        if (unit && unit != ignoreUnit && draft->TypeOf(*unit) == CmdSelType::None && unit->IsCommandInputable(false))
             return unit;
     }
     return nullptr;
@@ -467,15 +465,36 @@ void BattleUICtrl::GetCmdOvrasBy(std::vector<Ref<BattleUnit>>& units,
 void BattleUICtrl::BeginCommandInput(Outcome<BattleCommands> commands)
 {
     commandInput = std::make_unique<Outcome<BattleCommands>>(std::move(commands));
+    *draft = {};
 }
 
 void BattleUICtrl::FinishCommandInput(EDoneCmdSel how)
 {
     if (!commandInput || commandInput->IsDone())
         return;
-    std::vector<Ref<BattleUnit>> units;
-    GetCmdOvrasBy(units, [](const Ref<BattleUnit>& unit) { return static_cast<bool>(unit); });
-    commandInput->Set(BattleCommands::Of(how, units));
+    BattleCommands handed{.done = how};
+    for (int slot = 0; slot < OvraUIMax; ++slot)
+        if (const Ref<BattleUnit> unit = GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot)))
+            if (const BattleUnit::CmdSelWork* work = draft->Find(*unit))
+                handed.Put(unit, *work);
+    commandInput->Set(std::move(handed));
+}
+
+const BattleUnit::CmdSelWork* BattleUICtrl::DraftOf(const BattleUnit& unit) const
+{
+    return draft->Find(unit);
+}
+
+void BattleUICtrl::PutDraft(const Ref<BattleUnit>& unit, const BattleUnit::CmdSelWork& work)
+{
+    if (unit)
+        draft->Put(unit, work);
+}
+
+void BattleUICtrl::ShowCommands(const BattleCommands& commands)
+{
+    *draft = commands;
+    ResetCmdOvra(nullptr, false);
 }
 
 BattleUICtrl::EDoneCmdSel BattleUICtrl::DoneCmdSel() const

@@ -46,6 +46,7 @@ struct BattleCommands;
 struct BattleOrder;
 class BattleResourceLoader;
 class BattleUnit;
+struct BattleUnitCmdSelWork;
 enum class EDoneCmdSel;
 class UIBattleAutoButton;
 class UIBattleBossDetail;
@@ -129,12 +130,19 @@ public:
     // A picture of the registry that the HUD was handed, by its name; none without the registry or the name.
     Asset<ResourceUtil::ResourceImage> Image(std::string_view name) const;
 
-    // The command phase hands the HUD the cell for the turn's commands; when the input ends the HUD fills it with the
-    // commands of the units on the unit buttons, once. `DoneCmdSel` says how the last input ended, `None` while it
-    // runs.
+    // The command phase hands the HUD the cell for the turn's commands and the HUD starts a new draft; when the input
+    // ends the HUD fills the cell with the drafted commands of the units on the unit buttons, once. `DoneCmdSel` says
+    // how the last input ended, `None` while it runs.
     void BeginCommandInput(Outcome<BattleCommands> commands);
     void FinishCommandInput(EDoneCmdSel how);
     EDoneCmdSel DoneCmdSel() const;
+    // The commands as the player has chosen them so far, which the unit buttons and the command panel show: the HUD's
+    // own, never the units' records, which the battle alone writes.
+    // None for a unit without a command in the draft.
+    const BattleUnitCmdSelWork* DraftOf(const BattleUnit& unit) const;
+    void PutDraft(const Ref<BattleUnit>& unit, const BattleUnitCmdSelWork& work);
+    // The unit buttons show the commands that the battle took (with its automatic ones), and the panel empties.
+    void ShowCommands(const BattleCommands& commands);
 
     // What the battle changes.
     void OnChangeHp(const Ref<BattleUnit>& unit, bool isNotify);
@@ -229,6 +237,7 @@ private:
     BattleResourceLoader* loader = nullptr;                // the hand-over's, which outlives every HUD
     Ref<Scene> mainScene;                                  // whose renderers' materials go with the HUD
     std::unique_ptr<Outcome<BattleCommands>> commandInput; // the cell of the open input, or of the last one
+    std::unique_ptr<BattleCommands> draft;                 // the open input's choices, or those the battle took
 
     Ref<UIBattleStageInfoCtrl> stageInfo;
     Ref<UIBattleMessage> message;

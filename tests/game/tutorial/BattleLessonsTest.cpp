@@ -125,7 +125,8 @@ TEST_F(BattleLessonsTest, TheLessonsShieldTheWardensForOneTurnAndFillTheirGauges
     EXPECT_EQ(hud.CmdCtrl()->AssignedUnit(), first);
     EXPECT_TRUE(hud.CmdCtrl()->IsDispCmd(UIBattleCommandButtonCtrl::CommandButton::Ohgi));
     Tap("Button_commands_ohgi");
-    EXPECT_EQ(first->CmdSel()->type, BattleUnit::CmdSelType::Ohg);
+    ASSERT_TRUE(hud.DraftOf(*first));
+    EXPECT_EQ(hud.DraftOf(*first)->type, BattleUnit::CmdSelType::Ohg);
     ForEachWarden([](BattleUnit& warden) { warden.SetNowHp(1); });
     Tap("Button_auto");
     bool hasFallen = false;

@@ -212,6 +212,10 @@ public:
     {
         Show(fmt::format("FinishCommandInput {}", isForced), [&](auto& p) { p.FinishCommandInput(isForced); });
     }
+    void ShowCommands(const Battle::BattleCommands& commands) override
+    {
+        Show("ShowCommands", [&](auto& p) { p.ShowCommands(commands); });
+    }
     bool IsSupportDetailOpen() override
     {
         return Ask(false, [](auto& p) { return p.IsSupportDetailOpen(); });

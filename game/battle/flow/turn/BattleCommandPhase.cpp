@@ -48,6 +48,13 @@ void BattleCtrlNx::_resetCommand()
             command->Reset();
 }
 
+void BattleCtrlNx::TakeCommands(const BattleCommands& commands)
+{
+    for (const BattleCommands::Command& command : commands.commands)
+        if (BattleUnit::CmdSelWork* record = command.unit ? command.unit->CmdSel() : nullptr)
+            *record = command.work;
+}
+
 Ref<BattleUnit> BattleCtrlNx::_getFirstCommandUnit()
 {
     const std::vector<Ref<BattleUnit>> units =
@@ -184,11 +191,12 @@ Task BattleCtrlNx::_cmdSelectEndCoroutine()
     }
 }
 
-// Gives an automatic command to every unit on the unit buttons that has none and passes the test; returns them.
-std::vector<Ref<BattleUnit>> BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
+// Gives an automatic command to every unit on the unit buttons that has none and passes the test, and shows the
+// commands of them all.
+void BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
 {
     if (!Presenter().Exists())
-        return {};
+        return;
     const std::vector<Ref<BattleUnit>> units = Presenter().CommandUnits([isOnlyBerserk](const Ref<BattleUnit>& unit) {
         const BattleUnit::CmdSelWork* command = unit ? unit->CmdSel() : nullptr;
         return command && command->type == CmdSelType::None && unit->IsCommandInputable(true) &&
@@ -196,8 +204,8 @@ std::vector<Ref<BattleUnit>> BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk
     });
     for (const Ref<BattleUnit>& unit : units)
         _decideAutoCommand(unit);
-    Presenter().ResetCmdOvra(nullptr, false);
-    return units;
+    const auto isShown = [](const Ref<BattleUnit>& unit) { return static_cast<bool>(unit); };
+    Presenter().ShowCommands(BattleCommands::Of(EDoneCmdSel::Normal, Presenter().CommandUnits(isShown)));
 }
 
 // The wave ends at once on an exit code set while the commands were awaited, without the end-of-turn processing.
@@ -210,23 +218,29 @@ void BattleCtrlNx::EndWaveDuringCommandInput()
     step = Step::EndWavePre;
 }
 
-// Waits until the HUD hands over the turn's commands. Meanwhile, once a frame: automatic battle gives the commands
-// itself, an exit code ends the wave instead, and an idle player hears the command voice. It also ends when the HUD
-// has gone; `commands` is then left empty.
+// Waits until the HUD hands over the turn's commands, and takes them into the units. Meanwhile, once a frame:
+// automatic battle ends the input and gives the units that the player left without one their commands itself, an
+// exit code ends the wave instead, and an idle player hears the command voice. It also ends when the HUD has gone;
+// `commands` is then left empty.
 Task BattleCtrlNx::WaitCommandInput(Outcome<BattleCommands> commands)
 {
     float idleSeconds = param.cmdIdleSec;
     while (Presenter().Exists()) {
-        if (commands)
+        if (commands) {
+            TakeCommands(*commands);
             co_return;
+        }
         if (IsEndingExit(exitCode)) {
             EndWaveDuringCommandInput();
             co_return;
         }
         if (HandOver().IsEnableAuto() && !Presenter().IsSupportDetailOpen()) {
-            DecideAutoCommands(false);
             Presenter().FinishCommandInput(false);
-            continue;
+            if (commands) {
+                TakeCommands(*commands);
+                DecideAutoCommands(false);
+                co_return;
+            }
         }
         idleSeconds = Input::TouchCount() > 0 ? param.cmdIdleSec : idleSeconds - Time::Delta();
         if (idleSeconds < 0) {
@@ -250,9 +264,8 @@ Task BattleCtrlNx::RunCommandPhase(bool isAfterContinue, Outcome<bool> taken)
     if (!commands)
         co_return;
     if (commands->done == EDoneCmdSel::Normal)
-        for (const Ref<BattleUnit>& unit : DecideAutoCommands(true))
-            commands->Put(unit, *unit->CmdSel());
-    GenerateOrder(*commands);
+        DecideAutoCommands(true);
+    GenerateOrder();
     Presenter().SetVoiceAnalyzer(false);
     step = Step::WaveMain_Perform;
     co_await _cmdSelectEndCoroutine();

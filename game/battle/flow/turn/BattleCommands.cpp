@@ -20,6 +20,12 @@ const BattleUnit::CmdSelWork* BattleCommands::Find(const BattleUnit& unit) const
     return found == commands.end() ? nullptr : &found->work;
 }
 
+BattleUnit::CmdSelType BattleCommands::TypeOf(const BattleUnit& unit) const
+{
+    const BattleUnit::CmdSelWork* work = Find(unit);
+    return work ? work->type : BattleUnit::CmdSelType::None;
+}
+
 void BattleCommands::Put(const Ref<BattleUnit>& unit, const BattleUnit::CmdSelWork& work)
 {
     const auto found = std::ranges::find_if(commands, [&unit](const Command& command) { return command.unit == unit; });

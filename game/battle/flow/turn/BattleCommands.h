@@ -12,8 +12,9 @@ namespace VQX::Battle {
 // (the player's last choice, automatic battle, or nobody able to take one), or cut short by the developers' start.
 enum class EDoneCmdSel { None, Normal, Force };
 
-// The player's commands of one turn, as the HUD hands them back when the input ends: each unit's choice as it stood
-// then. The command phase adds the berserk units' automatic commands and turns the whole into orders.
+// The player's commands of one turn. The HUD drafts them while the player chooses and hands them back as one value when
+// the input ends; the command phase writes them into its units' records, adds the automatic commands there and turns
+// the whole into orders.
 struct BattleCommands {
     struct Command {
         Ref<BattleUnit> unit;
@@ -28,6 +29,8 @@ struct BattleCommands {
 
     // None for a unit that has no command here.
     const BattleUnit::CmdSelWork* Find(const BattleUnit& unit) const;
+    // `None` for a unit that has no command here.
+    BattleUnit::CmdSelType TypeOf(const BattleUnit& unit) const;
     // Replaces the unit's command, or adds it.
     void Put(const Ref<BattleUnit>& unit, const BattleUnit::CmdSelWork& work);
 };

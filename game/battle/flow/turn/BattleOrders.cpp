@@ -134,14 +134,14 @@ void BattleCtrlNx::ClearOrder(bool isClearSupport)
     });
 }
 
-void BattleCtrlNx::GenerateOrder(const BattleCommands& commands)
+void BattleCtrlNx::GenerateOrder()
 {
     ClearOrder(false);
 
     std::vector<Ref<BattleUnit>> players;
     GetUnitsBy_OLD(players, ClientTeam, false, false, false);
     for (const Ref<BattleUnit>& unit : players) {
-        const BattleUnit::CmdSelWork* command = commands.Find(*unit);
+        const BattleUnit::CmdSelWork* command = unit->CmdSel();
         if (!command)
             continue;
         if (command->type == CmdSelType::Ohg)
@@ -150,7 +150,7 @@ void BattleCtrlNx::GenerateOrder(const BattleCommands& commands)
             NewAttackOrder(unit, command->MainTarget);
     }
     for (const Ref<BattleUnit>& unit : players) {
-        const BattleUnit::CmdSelWork* command = commands.Find(*unit);
+        const BattleUnit::CmdSelWork* command = unit->CmdSel();
         if (!command || !IsChainCommand(command->type))
             continue;
         if (const auto attack = FindOrderBy(Kind::Attack, command->MainTarget)) {
@@ -163,8 +163,8 @@ void BattleCtrlNx::GenerateOrder(const BattleCommands& commands)
         const auto attack = FindOrderBy(Kind::Attack, unit);
         if (!attack || attack->chainUnits.empty())
             continue;
-        Engine::StableSortBy(attack->chainUnits, [&commands](const Ref<BattleUnit>& member) {
-            const BattleUnit::CmdSelWork* command = commands.Find(*member);
+        Engine::StableSortBy(attack->chainUnits, [](const Ref<BattleUnit>& member) {
+            const BattleUnit::CmdSelWork* command = member->CmdSel();
             return command ? command->ChainCounter : 0;
         });
     }

@@ -169,10 +169,11 @@ void UIBattleCommandButtonCtrl::ShowChains(const BattleUnit& unit)
         return;
     for (int slot = 0; slot < BattleUICtrl::OvraUIMax; ++slot) {
         const Ref<BattleUnit> partner = facade->GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
-        if (!partner || partner.Get() == &unit || !partner->CmdSel() || partner->CmdSel()->type != CmdSelType::Atk)
+        const BattleUnit::CmdSelWork* attack = partner ? facade->DraftOf(*partner) : nullptr;
+        if (!attack || partner.Get() == &unit || attack->type != CmdSelType::Atk)
             continue;
         const auto button = static_cast<CommandButton>(static_cast<int>(CommandButton::Chain1) + chainList.size());
-        const bool isUsable = !unit.IsBlkChn() && unit.IsAttackableTarget(partner->CmdSel()->MainTarget.Get());
+        const bool isUsable = !unit.IsBlkChn() && unit.IsAttackableTarget(attack->MainTarget.Get());
         ShowButton(button, ChainLabels[chainList.size()], isUsable);
         const auto chainButton = cmdBtnList[static_cast<int>(button)].As<UIBattleCommandButton_Chain>();
         chainButton->SetChainUnit(partner, [facade](const std::string& name) { return facade->Image(name); });
@@ -246,7 +247,7 @@ void UIBattleCommandButtonCtrl::pushButton(CommandButton button)
 
 void UIBattleCommandButtonCtrl::DecideCommand(CmdSelType kind, const Ref<BattleUnit>& mainTarget)
 {
-    if (!mainTarget || step != Step::SelectCommand || !assignedUnit->CmdSel())
+    if (!mainTarget || step != Step::SelectCommand)
         return;
     step = Step::DispTargetStart;
     WriteCommand(kind, mainTarget);
@@ -254,12 +255,15 @@ void UIBattleCommandButtonCtrl::DecideCommand(CmdSelType kind, const Ref<BattleU
 
 void UIBattleCommandButtonCtrl::WriteCommand(CmdSelType kind, const Ref<BattleUnit>& mainTarget)
 {
-    BattleUnit::CmdSelWork* work = assignedUnit->CmdSel();
-    if (!work)
-        return;
-    work->type = kind;
-    work->MainTarget = mainTarget;
-    work->ChainCounter = ++chainCounter;
+    if (BattleUICtrl* facade = Facade())
+        facade->PutDraft(assignedUnit, {.type = kind, .MainTarget = mainTarget, .ChainCounter = ++chainCounter});
+}
+
+BattleUnit::CmdSelWork UIBattleCommandButtonCtrl::DraftOf(const Ref<BattleUnit>& unit) const
+{
+    const BattleUICtrl* facade = Facade();
+    const BattleUnit::CmdSelWork* work = facade && unit ? facade->DraftOf(*unit) : nullptr;
+    return work ? *work : BattleUnit::CmdSelWork{};
 }
 
 void UIBattleCommandButtonCtrl::ShowArrows(const Objects& targets, float seconds)
@@ -338,11 +342,11 @@ void UIBattleCommandButtonCtrl::UpdateSelf()
     const std::optional<HudLinks::ArrowSeconds> times = HudLinks::SelectArrowSeconds();
     switch (step) {
     case Step::DispTargetStart: {
-        const BattleUnit::CmdSelWork& work = *assignedUnit->CmdSel();
+        const BattleUnit::CmdSelWork work = DraftOf(assignedUnit);
         Objects targets;
         float seconds = 0;
-        if (IsChainCommand(work.type) && work.MainTarget && work.MainTarget->CmdSel()) {
-            targets = One(work.MainTarget->CmdSel()->MainTarget);
+        if (IsChainCommand(work.type) && work.MainTarget) {
+            targets = One(DraftOf(work.MainTarget).MainTarget);
             seconds = times ? times->chain : 0;
         } else if (work.type == CmdSelType::Ohg) {
             if (const auto skill = OhgiSkill(*assignedUnit))
@@ -402,7 +406,7 @@ int UIBattleCommandButtonCtrl::CountUnitsWithoutCommand() const
     int count = 0;
     for (int slot = 0; slot < BattleUICtrl::OvraUIMax; ++slot) {
         const Ref<BattleUnit> unit = facade->GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot));
-        if (unit && unit->IsCommandInputable(false) && unit->CmdSel() && unit->CmdSel()->type == CmdSelType::None)
+        if (unit && unit->IsCommandInputable(false) && DraftOf(unit).type == CmdSelType::None)
             ++count;
     }
     return count;

@@ -17,12 +17,13 @@ class BattleObject;
 class BattleUICtrl;
 class BattleUnit;
 enum class BattleUnitCmdSelType;
+struct BattleUnitCmdSelWork;
 class BtlSkillNx;
 class UIBattleCommandButton;
 
 // The command panel of the unit whose command is being chosen: special move, attack, and a chain for each ally that
-// has chosen a plain attack this turn. A push writes the unit's selection, shows the target arrows for a moment and
-// moves on to the next unit; after the last one it ends the command phase through the facade.
+// has chosen a plain attack this turn. A push writes the unit's selection into the facade's draft, shows the target
+// arrows for a moment and moves on to the next unit; after the last one it ends the command phase through the facade.
 class UIBattleCommandButtonCtrl : public Component {
 public:
     enum class Step {
@@ -81,6 +82,8 @@ private:
     void DecideCommand(BattleUnitCmdSelType kind, const Ref<BattleUnit>& mainTarget);
     // The assigned unit's command as the player has chosen it, numbered in the order of the turn's choices.
     void WriteCommand(BattleUnitCmdSelType kind, const Ref<BattleUnit>& mainTarget);
+    // The unit's drafted command; an empty one where it has none.
+    BattleUnitCmdSelWork DraftOf(const Ref<BattleUnit>& unit) const;
     void ShowArrows(const std::vector<Ref<BattleObject>>& targets, float seconds);
     bool IsAnyArrowShown() const;
     void StartTargetSelection();

@@ -140,7 +140,8 @@ void UIBattleOvraButton::OnKilledUnit()
 
 void UIBattleOvraButton::RefreshSelectCommand()
 {
-    const BattleUnit::CmdSelWork* work = assignedUnit ? assignedUnit->CmdSel() : nullptr;
+    const BattleUICtrl* facade = row ? row->Hud() : nullptr;
+    const BattleUnit::CmdSelWork* work = facade && assignedUnit ? facade->DraftOf(*assignedUnit) : nullptr;
     const CmdSelType kind = work ? work->type : CmdSelType::None;
     switch (kind) {
     case CmdSelType::None:

@@ -751,7 +751,8 @@ TEST_F(BattleFlowTest, TheCommandsBecomeOrdersAndAChainOnlyJoinsAnAttack)
     commands.Put(leader, {.type = BattleUnit::CmdSelType::Atk, .MainTarget = target});
     commands.Put(special, {.type = BattleUnit::CmdSelType::Ohg, .MainTarget = target});
     commands.Put(member, {.type = BattleUnit::CmdSelType::Chain0, .MainTarget = leader, .ChainCounter = 1});
-    ctrl->GenerateOrder(commands);
+    ctrl->TakeCommands(commands);
+    ctrl->GenerateOrder();
     const auto attack = ctrl->FindOrderBy(BattleOrder::Kind::Attack, leader);
     ASSERT_TRUE(attack);
     EXPECT_EQ(attack->chainUnits, std::vector<Ref<BattleUnit>>{member});
@@ -763,7 +764,8 @@ TEST_F(BattleFlowTest, TheCommandsBecomeOrdersAndAChainOnlyJoinsAnAttack)
     EXPECT_EQ(enemyOrders, 2);
 
     commands.Put(member, {.type = BattleUnit::CmdSelType::Chain1, .MainTarget = special, .ChainCounter = 1});
-    ctrl->GenerateOrder(commands);
+    ctrl->TakeCommands(commands);
+    ctrl->GenerateOrder();
     EXPECT_TRUE(ctrl->FindOrderBy(BattleOrder::Kind::Attack, leader)->chainUnits.empty()); // no chain onto a special
 }
 
@@ -922,13 +924,11 @@ TEST_F(BattleFlowTest, TheSameReplyRepeatsEveryNumberOfATurn)
         StartFirstWave();
         before = lives();
         ctrl->WaitOrders().clear();
-        std::vector<Ref<BattleUnit>> units;
         for (int index = 0; const Ref<BattleUnit> unit = ctrl->ClientParty()->GetUnitFromIndex(index); ++index) {
             unit->Status().ClearFlagAll();
             ctrl->_decideAutoCommand(unit);
-            units.push_back(unit);
         }
-        ctrl->GenerateOrder(BattleCommands::Of(EDoneCmdSel::Normal, units));
+        ctrl->GenerateOrder();
         for (const auto& order : ctrl->WaitOrders())
             if (order->kind == BattleOrder::Kind::Attack && !order->skill)
                 SystemAttack(order);

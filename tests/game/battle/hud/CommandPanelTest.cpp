@@ -46,7 +46,12 @@ protected:
     }
 
     Ref<BattleUnit> Unit(int slot) const { return hud.GetOvraButtonAssingedUnit(static_cast<GameDefine::ESlot>(slot)); }
-    const BattleUnit::CmdSelWork& Work(int slot) const { return *Unit(slot)->CmdSel(); }
+    // The slot's command as the HUD drafts it; an empty one where it has none.
+    BattleUnit::CmdSelWork Work(int slot) const
+    {
+        const BattleUnit::CmdSelWork* work = hud.DraftOf(*Unit(slot));
+        return work ? *work : BattleUnit::CmdSelWork{};
+    }
 
     BattleUICtrl hud;
 };
@@ -82,14 +87,17 @@ TEST_F(CommandPanelTest, AnAttackThenAChainOnItThenTheLastAttackHandTheTurnsComm
     EXPECT_EQ(commands->done, BattleUICtrl::EDoneCmdSel::Normal);
     EXPECT_EQ(hud.DoneCmdSel(), BattleUICtrl::EDoneCmdSel::Normal);
     EXPECT_FALSE(panel->AssignedUnit());
-    // The value handed back holds each unit's command as it was decided, and stays so when the records change.
+    // The value handed back holds each unit's command as it was decided, and stays so when the draft changes; the
+    // units' own records are the battle's, and the HUD leaves them as they were.
     for (int slot : {0, 1, 2}) {
         ASSERT_TRUE(commands->Find(*Unit(slot))) << slot;
         EXPECT_EQ(commands->Find(*Unit(slot))->type, Work(slot).type) << slot;
         EXPECT_EQ(commands->Find(*Unit(slot))->ChainCounter, slot == 2 ? 3 : 2 - slot) << slot;
+        EXPECT_EQ(Unit(slot)->CmdSel()->type, CmdSelType::None) << slot;
     }
     EXPECT_EQ(commands->Find(*Unit(0))->MainTarget, Unit(1));
-    Unit(1)->CmdSel()->Reset();
+    hud.ResetCmdOvra(Unit(1), true);
+    EXPECT_EQ(Work(1).type, CmdSelType::None);
     EXPECT_EQ(commands->Find(*Unit(1))->type, CmdSelType::Atk);
     // Input ends once: a later finish leaves the commands as they were handed back.
     hud.FinishCommandInput(BattleUICtrl::EDoneCmdSel::Force);
