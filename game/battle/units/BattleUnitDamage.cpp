@@ -50,9 +50,14 @@ int TokenForce(const BattleUnit& unit, E type, int no)
     return token ? token->GetForceParam(no) : 0;
 }
 
+bool IsBlessingKind(E effType)
+{
+    return effType == E::Blessing || effType == E::Blessing_Psv;
+}
+
 bool IsRevival(E effType)
 {
-    return effType == E::Resurrec || effType == E::Blessing || effType == E::Blessing_Psv;
+    return effType == E::Resurrec || IsBlessingKind(effType);
 }
 
 // The event of a hit or heal; without a battle (the rules alone) it is only built, offered to nobody.
@@ -114,6 +119,9 @@ std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeDamage(int damage, Batt
     }
     if (isTokenLost)
         ShowTokens(*this);
+    // A fall takes every token that does not outlast death; the notice of the death shows the icons that are left.
+    if (prevHp > 0 && IsDead())
+        status->RemoveEffectTokenByDead();
     return event;
 }
 
@@ -205,7 +213,11 @@ std::shared_ptr<BtlEventArgs_Skill> BattleUnit::ApplyTakeHeal(int healValue, Bat
     SetNowHp(ClampToInt(static_cast<std::int64_t>(NowHp()) + healValue));
     if (prevHp == 0)
         damageInfo->SetIsRessurec(true);
-    return RaiseHpEvent(healer, *this, healValue, prevHp, *damageInfo, BtlEventType::UnitPostHeal, true);
+    auto event = RaiseHpEvent(healer, *this, healValue, prevHp, *damageInfo, BtlEventType::UnitPostHeal, true);
+    // A blessing is spent on the revival it gives; the notice of the revival shows the icons that are left.
+    if (prevHp == 0 && IsBlessingKind(damageInfo->effType))
+        status->RemoveEffectToken(damageInfo->effType, true);
+    return event;
 }
 
 } // namespace VQX::Battle

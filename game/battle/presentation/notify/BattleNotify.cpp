@@ -296,21 +296,10 @@ Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, s
     if (revived.empty())
         co_return;
     co_await WaitForPops(context.stage);
-    for (const auto& unit : revived) {
-        if (!unit)
-            continue;
-        bool isRemoved = false;
-        for (const auto& group : groups) {
-            if (group.front()->target.Get() != unit.Get())
-                continue;
-            for (const auto& args : group) {
-                const E kind = static_cast<const BtlEventArgs_Skill&>(*args).effType;
-                isRemoved = unit->Status().RemoveEffectToken(kind, true) || isRemoved;
-            }
-        }
-        if (isRemoved)
+    // The revival spent the blessing (the rules took its token off): the icons follow once the pops have shown.
+    for (const auto& unit : revived)
+        if (unit)
             stage.OnUpdateTokens(*unit);
-    }
 }
 
 Task ShowSupport(std::shared_ptr<NotifyStage> shown, Events events)

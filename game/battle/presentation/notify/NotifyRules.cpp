@@ -323,11 +323,11 @@ bool NotifyWork::_damageAny(const Group& events, bool isWithoutReaction)
     return false;
 }
 
-// A unit the hit killed: its tokens go, the HUD learns of it, it falls, and the killer or the fallen says so.
+// A unit the hit killed, which lost its tokens as it fell: the HUD learns of it, it falls, and the killer or the fallen
+// says so.
 void NotifyWork::ShowDeath(BattleUnit& unit, const std::shared_ptr<BtlEventArgs_Units>& chosen)
 {
     NotifyStage& stage = *context.stage;
-    unit.Status().RemoveEffectTokenByDead();
     stage.OnChangeHp(unit, true);
     stage.OnKilledUnit(unit);
     stage.OnUpdateTokens(unit);

@@ -133,6 +133,30 @@ TEST_F(TakeDamageTest, HitBoundTokensRunDownOnBothSidesButNotForDamageOverTime)
     EXPECT_FALSE(attacker->Status().ExistsToken(E::OffUp));
 }
 
+// The rules themselves, with no notice to show it: a fall takes the tokens but the blessings, and the revival that a
+// blessing gives spends that one.
+TEST_F(TakeDamageTest, AFallTakesTheTokensButTheBlessingsAndABlessingsRevivalSpendsIt)
+{
+    const auto target = MakeUnit(enemy, EAttributeType::Mu, {}, 100);
+    GiveFor(target, E::DefDwn, EBtlSklTokenDuration::Turn, 3);
+    GiveFor(target, E::Blessing, EBtlSklTokenDuration::Turn, 3);
+    GiveFor(target, E::Blessing_Psv, EBtlSklTokenDuration::Turn, 3);
+    Hit(target, 50);
+    EXPECT_TRUE(target->Status().ExistsToken(E::DefDwn)); // a hit that leaves it standing takes nothing
+    Hit(target, 500);
+    ASSERT_TRUE(target->IsDead());
+    EXPECT_FALSE(target->Status().ExistsToken(E::DefDwn));
+    EXPECT_TRUE(target->Status().ExistsToken(E::Blessing));
+
+    const auto revived = Heal(target, 40, E::Blessing);
+    ASSERT_TRUE(revived && revived->IsRessurec());
+    EXPECT_EQ(target->NowHp(), 40);
+    EXPECT_FALSE(target->Status().ExistsToken(E::Blessing));
+    EXPECT_TRUE(target->Status().ExistsToken(E::Blessing_Psv)); // the other blessing is not the one spent
+    Heal(target, 10);
+    EXPECT_TRUE(target->Status().ExistsToken(E::Blessing_Psv));
+}
+
 TEST_F(TakeDamageTest, ARaidHitBreaksByItsDamageAndTheBaseInSixtyFourBits)
 {
     EXPECT_EQ(BattleUnit::BreakOfHit(900, 2, 0), 1100);
