@@ -277,17 +277,19 @@ def side_ponytail(mat, tie, joints):
     return [tail, ribbon]
 
 
-# Each twin tail from its tie, high at the side of her head, down past her shoulder to her waist: (out, back, down)
-# from the tie, and its breadth across and front to back. As her card paints them, each is full, nearly as broad as
-# half her head, and fans out from the tie down to her chest: thinner and closer in, they hung beside her as narrow
-# bands; broadened at once under the tie, the tails swelled there like balloons. Below the shoulder they hang out
-# beside her sleeves, as on her card, down to her hip: 3.5 cm further in and 6 cm shorter, their lower halves lay
-# behind her sleeves from the front. They hang 6 cm behind her shoulders' backs, falling a little back towards her
-# hip: over the shoulder, the sword arm raised beside her head went through the right tail's top, her left arm raised
-# before her through the left one's, and either arm swung back through the tail behind it.
+# Each twin tail from its tie, high at the side of her head, down past her shoulder and her waist to below her hip:
+# (out, back, down) from the tie, and its breadth across and front to back. As her card paints them, each is full,
+# nearly as broad as half her head, and fans out from the tie down to her chest: thinner and closer in, they hung
+# beside her as narrow bands; broadened at once under the tie, the tails swelled there like balloons. Below the
+# shoulder they hang out beside her sleeves, as on her card, down to below her hip: 3.5 cm further in and 6 cm
+# shorter, their lower halves lay behind her sleeves from the front, and ending at the hip, 12 cm higher, they read
+# short and stringy against her card's. They hang 6 cm behind her shoulders' backs, falling a little back towards
+# their ends: over the shoulder, the sword arm raised beside her head went through the right tail's top, her left arm
+# raised before her through the left one's, and either arm swung back through the tail behind it; broader from her
+# chest down as well, their locks lay in the sword arm swung back for the special moves.
 TWIN_TAIL_PATH = [(0.0, 0.0, 0.0), (0.05, 0.03, -0.03), (0.095, 0.07, -0.14), (0.13, 0.11, -0.3),
-                  (0.15, 0.125, -0.46), (0.145, 0.13, -0.64)]
-TWIN_TAIL_RADII = [(0.03, 0.028), (0.055, 0.045), (0.075, 0.052), (0.086, 0.058), (0.078, 0.05), (0.01, 0.008)]
+                  (0.15, 0.125, -0.46), (0.148, 0.145, -0.76)]
+TWIN_TAIL_RADII = [(0.03, 0.028), (0.066, 0.045), (0.09, 0.052), (0.088, 0.058), (0.078, 0.05), (0.01, 0.008)]
 TWIN_TAIL_RINGS = 11
 # Her pictures paint the tails in loose waves: the tail swings out and in down its length, by this much at most.
 TWIN_TAIL_WAVE = 0.018
