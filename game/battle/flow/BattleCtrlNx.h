@@ -382,7 +382,7 @@ public:
     bool CancelOrder(const std::shared_ptr<BattleOrder>& order);
     // What the support hand asks as it reserves and cancels: the card's order of this turn stands while the card is
     // reserved (made on its chosen target if it has none) and is cancelled once it is not. Whether one stands.
-    bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
+    bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref<BattleObject>& target);
     // A card that cannot take effect, which the player uses all the same, as the hand asks: its party spends what the
     // hand shows it cost (and with a card that is no leverage card, the cost reduction of the turn); then, once the
     // hand has taken the card out, it goes to the discard pile as a played card does.

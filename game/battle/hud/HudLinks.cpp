@@ -155,10 +155,10 @@ std::optional<int> OrderedSupportCost()
     return battle ? std::optional<int>(battle->GetSupportOrderCostByTeam(BattleState::ClientTeam, true)) : std::nullopt;
 }
 
-bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved)
+bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref<BattleObject>& target)
 {
     const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
-    return battle && battle->KeepSupportOrder(card, isReserved);
+    return battle && battle->KeepSupportOrder(card, isReserved, target);
 }
 
 void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost)

@@ -106,9 +106,10 @@ struct ArrowSeconds {
 std::optional<ArrowSeconds> SelectArrowSeconds();
 // What the player's support cards ordered this turn cost, their cost effects counted; none outside a battle.
 std::optional<int> OrderedSupportCost();
-// Asks the battle to keep the card's order of this turn as the hand reserves it: made when the card is reserved and
-// has none, cancelled once it is no longer reserved. Whether one stands; outside a battle none does.
-bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved);
+// Asks the battle to keep the card's order of this turn as the hand reserves it: made on the target chosen for it when
+// the card is reserved and has none, cancelled once it is no longer reserved. Whether one stands; outside a battle
+// none does.
+bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref<BattleObject>& target);
 // Asks the battle to spend a card that cannot take effect for what the hand shows it cost, as the player chose, and
 // then, once the hand has taken it out, to discard it; outside a battle nothing changes.
 void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost);

@@ -51,11 +51,17 @@ bool BattleCtrlNx::CancelOrder(const std::shared_ptr<BattleOrder>& order)
     return true;
 }
 
-bool BattleCtrlNx::KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved)
+// The card records the player's selection as the battle takes it (the hand keeps its own till then).
+bool BattleCtrlNx::KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref<BattleObject>& target)
 {
     std::shared_ptr<BattleOrder> order = FindOrderBy(BattleOrder::Kind::Support, card);
-    if (isReserved && !order && card)
+    if (isReserved && !order && card) {
+        card->cmdSelType = BattleSupport::CmdSelType::Fire;
+        card->cmdSelTargetObj = target;
         order = NewSupportOrder(card, card->cmdSelTargetObj);
+    }
+    if (!isReserved && card)
+        card->ResetCmdSel();
     if (!isReserved && order) {
         CancelOrder(order);
         order = nullptr;

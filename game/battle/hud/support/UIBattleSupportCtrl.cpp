@@ -476,10 +476,7 @@ bool UIBattleSupportCtrl::_cancelSupport(Ref<UIBattleSupportIcon> icon)
 
 void UIBattleSupportCtrl::_reserveToggle(Ref<UIBattleSupportIcon> icon, int cmd, Ref<BattleObject> target)
 {
-    if (const Ref<BattleSupport> card = icon->AssignedSupport()) {
-        card->cmdSelType = static_cast<BattleSupport::CmdSelType>(cmd);
-        card->cmdSelTargetObj = target;
-    }
+    icon->reservedTarget = cmd == FireCmd ? std::move(target) : nullptr;
     if (icon->reservedNo < 0) {
         reservedGen += 1;
         icon->reservedNo = reservedGen;
@@ -496,7 +493,8 @@ void UIBattleSupportCtrl::_updateDispReservedNo()
         return;
     int withOrder = 0;
     for (const Ref<UIBattleSupportIcon>& icon : InReservationOrder()) {
-        const bool isOrdered = HudLinks::KeepSupportOrder(icon->AssignedSupport(), icon->reservedNo >= 0);
+        const bool isOrdered =
+            HudLinks::KeepSupportOrder(icon->AssignedSupport(), icon->reservedNo >= 0, icon->reservedTarget);
         icon->dispReservedNo = isOrdered ? ++withOrder : -1;
     }
 }

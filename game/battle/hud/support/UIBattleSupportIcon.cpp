@@ -173,6 +173,7 @@ void UIBattleSupportIcon::ResetState()
     posIndex = NotPlaced;
     reservedNo = -1;
     dispReservedNo = -1;
+    reservedTarget = nullptr;
     UpdateState();
 }
 

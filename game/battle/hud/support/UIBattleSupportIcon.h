@@ -21,6 +21,7 @@ class UINumberTexture;
 
 namespace VQX::Battle {
 
+class BattleObject;
 class BattleSupport;
 class UIBattleSelectCursor3;
 
@@ -66,6 +67,7 @@ public:
     int ctrlNo = 0;
     std::int32_t reservedNo = -1;
     int dispReservedNo = -1;
+    Ref<BattleObject> reservedTarget; // the main target chosen as the card was reserved; none for a card without one
     TaskHandle removeTask;
     bool isLackSp = false;
     bool isSklUseCond = false;

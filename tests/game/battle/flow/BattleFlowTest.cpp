@@ -634,29 +634,33 @@ TEST_F(BattleFlowTest, ATurnsOrdersRunCardFirstThenBySpeedClassAndAgility)
 }
 
 // The support hand asks the battle for a card's order as it reserves and cancels cards, each time for every card it
-// shows: a reserved card keeps one order on the target chosen for it, and a cancelled one keeps none.
+// shows: a reserved card keeps one order on the target chosen for it, and a cancelled one keeps none; the battle
+// records the card's selection as it takes it.
 TEST_F(BattleFlowTest, AReservedCardKeepsOneOrderOnItsTargetUntilTheHandCancelsIt)
 {
     StartFirstWave();
     const Ref<BattleSupport> card = ctrl->ClientParty()->GetSupport(BattleParty::EBelong::Hand, 0);
     ASSERT_TRUE(card && card->SkillData());
     const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
-    card->cmdSelTargetObj = target;
     ctrl->WaitOrders().clear();
     const auto cardOrders = [this] {
         return std::ranges::count_if(ctrl->WaitOrders(),
                                      [](const auto& order) { return order->kind == BattleOrder::Kind::Support; });
     };
 
-    EXPECT_FALSE(ctrl->KeepSupportOrder(card, false));
-    EXPECT_FALSE(ctrl->KeepSupportOrder(nullptr, true));
+    EXPECT_FALSE(ctrl->KeepSupportOrder(card, false, target));
+    EXPECT_FALSE(ctrl->KeepSupportOrder(nullptr, true, target));
     EXPECT_EQ(cardOrders(), 0);
-    EXPECT_TRUE(ctrl->KeepSupportOrder(card, true));
-    EXPECT_TRUE(ctrl->KeepSupportOrder(card, true)); // asked again as another card is reserved
+    EXPECT_TRUE(ctrl->KeepSupportOrder(card, true, target));
+    EXPECT_TRUE(ctrl->KeepSupportOrder(card, true, nullptr)); // asked again as another card is reserved
     ASSERT_EQ(cardOrders(), 1);
     EXPECT_EQ(ctrl->WaitOrders().front()->target, target);
-    EXPECT_FALSE(ctrl->KeepSupportOrder(card, false));
+    EXPECT_EQ(card->cmdSelType, BattleSupport::CmdSelType::Fire); // the card's record is the battle's to write
+    EXPECT_EQ(card->cmdSelTargetObj, target);
+    EXPECT_FALSE(ctrl->KeepSupportOrder(card, false, nullptr));
     EXPECT_EQ(cardOrders(), 0);
+    EXPECT_EQ(card->cmdSelType, BattleSupport::CmdSelType::None);
+    EXPECT_FALSE(card->cmdSelTargetObj);
 }
 
 // The small void's table: its slash weighs 3 and its black mist 2, and a void of level 3 or more weighs the mist 2
