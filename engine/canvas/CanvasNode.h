@@ -6,6 +6,7 @@ class Canvas;
 class CanvasGroup;
 class GameObject;
 class Graphic;
+class KeptDrawing;
 class Mask;
 class RectMask;
 
@@ -17,6 +18,7 @@ struct CanvasNode {
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
     RectMask* rectMask = nullptr;
+    KeptDrawing* kept = nullptr;
 
     bool operator==(const CanvasNode&) const = default;
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/Device.h"
 
+#include "engine/base/ScopeExit.h"
 #include "engine/graphics/DrawnAreas.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
@@ -628,6 +629,28 @@ void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const
     glDisable(GL_CULL_FACE);
 }
 
+void Device::SubmitMoved(Surface& target, const DrawList& list, glm::ivec2 newShift, const PixelRect& within)
+{
+    shift = newShift;
+    shiftedWithin = within;
+    const ScopeExit unshift([this] {
+        shift = {0, 0};
+        shiftedWithin.reset();
+    });
+    Submit(target, list);
+}
+
+PixelRect Device::Moved(const PixelRect& area) const
+{
+    return {area.x + shift.x, area.y + shift.y, area.width, area.height};
+}
+
+PixelRect Device::MovedClip(const PixelRect& area) const
+{
+    const PixelRect moved = Moved(area);
+    return shiftedWithin ? moved.Intersection(*shiftedWithin) : moved;
+}
+
 void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
                                std::span<const PixelRect> areas, VertexRange range)
 {
@@ -667,7 +690,7 @@ void Device::DrawBatchesWithin(Surface& target, const DrawList& list, std::size_
 
 void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat)
 {
-    const PixelRect& viewport = list.Viewport();
+    const PixelRect viewport = Moved(list.Viewport());
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     // Meshes bind buffers of their own as they are uploaded.
     RestoreFlatVertices();
@@ -841,7 +864,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     const Program& program = ProgramFor(shader, {.cutsOutShape = CutsOutShape(state, shader), .keywords = keywords});
     program.Use();
     SetUniforms(program, state, isAsItStands);
-    SetScissor(part ? part->scissor : state.clip.value_or(viewport));
+    SetScissor(MovedClip(part ? part->scissor : state.clip.value_or(viewport)));
     SetStencil(state);
     SetFlatDepthState(state);
     SetBlending(batch);

@@ -36,6 +36,10 @@ public:
     // where the range starts.
     void SubmitWithin(Surface& target, const DrawList& list, std::span<const PixelRect> areas,
                       std::optional<Color> clearColor, VertexRange range = {});
+    // Draws a list of flat triangles as Submit does, every pixel of its view moved by `shift` in the target and none
+    // outside `within` there: a part of a view into a cell of a picture, its triangles, clips and rounding to the
+    // pixels as they are.
+    void SubmitMoved(Surface& target, const DrawList& list, glm::ivec2 shift, const PixelRect& within);
     // Copies an area of one surface pixel for pixel into an area of the same size of another of the same format.
     void Copy(Surface& source, const PixelRect& from, Surface& target, const PixelRect& to);
     // Copies `picture` to that area of a window of that size, whose rest turns black.
@@ -91,8 +95,14 @@ private:
                      bool isNearest = false);
     void CopyBackdrop(const Surface& target);
 
+    // What SubmitMoved moves the view and the clips by, while it draws, and the clips within its cell.
+    PixelRect Moved(const PixelRect& area) const;
+    PixelRect MovedClip(const PixelRect& area) const;
+
     Surface white;
     std::unique_ptr<Surface> backdrop;
+    glm::ivec2 shift{0};
+    std::optional<PixelRect> shiftedWithin;
     std::map<std::pair<const Shader*, ProgramVariant>, Program> programs;
     std::map<const Shader*, std::vector<std::string>> readProperties;
     unsigned flatArray = 0;

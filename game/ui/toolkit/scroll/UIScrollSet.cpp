@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/canvas/KeptDrawing.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/canvas/layout/SizeFitter.h"
 #include "engine/canvas/widgets/ScrollRect.h"
@@ -143,6 +144,9 @@ void UIScrollSet::ReturnRentItem()
         if (!item || !pool || itemType == ScrollItemPool::ItemType::None)
             continue;
         ExtScrollRect::VQX_UnRegistContent(scrRect, item->GetGameObject());
+        // The pool's other users keep nothing of it.
+        if (const Ref<KeptDrawing> kept = item->GetComponent<KeptDrawing>())
+            kept->DestroyComponentNow();
         pool->ReturnItem(itemType, item->GetGameObject());
     }
 }
@@ -247,8 +251,10 @@ int UIScrollSet::PlanGrid(Vector2 itemSize, Vector2 itemScale, int maxNum)
     return maxNum == FillView ? itemTotalNum : maxNum;
 }
 
+// Each item is kept as one picture while the list moves, and drawn anew only when what it shows changes.
 void UIScrollSet::Append(Ref<GameObject> item)
 {
+    item->GetOrAddComponent<KeptDrawing>();
     const Ref<RectTransform> rect = item->GetOrAddComponent<RectTransform>();
     Assign(*rect, static_cast<int>(childList.size()));
     childList.push_back(rect);

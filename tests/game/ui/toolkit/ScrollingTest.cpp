@@ -1,5 +1,9 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/KeptDrawing.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/layout/GridLayout.h"
 #include "engine/device/Input.h"
+#include "engine/graphics/Graphics.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/gestures/MultiTap.h"
 #include "game/ui/toolkit/gestures/PinchTouchScaleController.h"
@@ -79,6 +83,132 @@ TEST_F(RecycledListTest, JumpsLeaveEveryRowInViewFilled)
     scroll->SetVerticalNormalizedPosition(1);
     Step();
     EXPECT_TRUE(Shows(0) && Shows(7));
+}
+
+// Rows for a list, made when it runs out and hidden beneath it while they wait.
+class RowShelf : public ScrollItemPool {
+public:
+    static constexpr Vector2 RowSize{300, 100};
+
+    Ref<GameObject> RentItem(ItemType /*type*/) override
+    {
+        if (idle.empty())
+            return MakeRow();
+        const Ref<GameObject> row = idle.back();
+        idle.pop_back();
+        row->SetActive(true);
+        return row;
+    }
+
+    void ReturnItem(ItemType /*type*/, Ref<GameObject> item) override
+    {
+        item->SetActive(false);
+        idle.push_back(item);
+    }
+
+    const std::vector<Ref<GameObject>>& Idle() const { return idle; }
+
+protected:
+    void OnCreate() override { MakeCurrent(); }
+
+private:
+    Ref<GameObject> MakeRow() const
+    {
+        const Ref<GameObject> row = GameObject::Create("Row", GetGameObject());
+        row->AddComponent<RectTransform>()->SetSizeDelta(RowSize);
+        row->AddComponent<Image>()->SetColor(Color{0.3f, 0.4f, 0.9f, 0.8f});
+        const Ref<GameObject> label = GameObject::Create("Label", row);
+        label->AddComponent<RectTransform>()->SetSizeDelta({200, 40});
+        label->AddComponent<Text>()->SetFontSize(28);
+        return row;
+    }
+
+    std::vector<Ref<GameObject>> idle;
+};
+VQX_COMPONENT(RowShelf, "VQX.Testing.RowShelf");
+
+// A list of rented rows, each showing its index, drawn as the screen draws it.
+class KeptRowsTest : public Engine::Testing::PointerTest {
+protected:
+    static constexpr int RowCount = 100;
+
+    KeptRowsTest()
+    {
+        shelf = AddRect(screen, "Shelf", {})->GetGameObject()->AddComponent<RowShelf>();
+        // Rows wait on screen, a row's height above and below the view, where they are filled again.
+        const Ref<RectTransform> view = AddImage(screen, "List", {0, 110, 300, 500});
+        view->GetGameObject()->GetComponent<Image>()->SetColor(Color{0.1f, 0.1f, 0.1f});
+        const Ref<RectTransform> content = AddRect(AddRect(view, "Viewport", {0, 0, 300, 500}), "Content", {});
+        const Ref<GameObject> pattern = AddRect(content, "Row", {0, 0, 300, 100})->GetGameObject();
+        scroll = view->GetGameObject()->AddComponent<ScrollRect>();
+        list = view->GetGameObject()->AddComponent<UIScrollSet>();
+        list->InitListByObjPool(ScrollItemPool::ItemType::UnitIcon, pattern, RowCount);
+        list->callBackMoveObj = [](int index, Ref<GameObject> row) {
+            row->GetComponentInChildren<Text>()->SetText(std::to_string(index));
+        };
+        list->ResetObject();
+        StepUntil([this] { return list->IsReady(); });
+        top = scroll->Content()->AnchoredPosition().y;
+    }
+
+    // The screen in each frame of a scroll down by that many pixels a frame, from the top.
+    std::vector<Bitmap> ScrollFrames(float pixelsPerFrame, int frames)
+    {
+        std::vector<Bitmap> pictures;
+        for (int frame = 0; frame < frames; ++frame) {
+            scroll->Content()->SetAnchoredPosition({0, top + pixelsPerFrame * static_cast<float>(frame)});
+            Step();
+            pictures.push_back(Graphics::Capture());
+        }
+        return pictures;
+    }
+
+    static int MostApart(const Bitmap& first, const Bitmap& second)
+    {
+        int most = 0;
+        for (std::size_t index = 0; index < first.pixels.size(); ++index) {
+            const Color32 one = first.pixels[index];
+            const Color32 other = second.pixels[index];
+            most = std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+        return most;
+    }
+
+    Ref<RowShelf> shelf;
+    Ref<ScrollRect> scroll;
+    Ref<UIScrollSet> list;
+    float top = 0;
+};
+
+// Rows that scroll out at the top come in at the bottom showing another index in the same frame: every frame of the
+// scroll shows what the rows drawn as their layers show, but for the rounding of half-clear layers.
+TEST_F(KeptRowsTest, ARecycledRowShowsItsNewIndexInTheFrameThatItComesIn)
+{
+    constexpr float PixelsPerFrame = 30;
+    constexpr int Frames = 20;
+    constexpr int Rounding = 2;
+    const std::vector<Bitmap> kept = ScrollFrames(PixelsPerFrame, Frames);
+    EXPECT_GT(KeptDrawing::PictureCount(), 0);
+    for (const Ref<RectTransform>& row : list->ChildList())
+        row->GetGameObject()->GetComponent<KeptDrawing>()->DestroyComponentNow();
+    const std::vector<Bitmap> layers = ScrollFrames(PixelsPerFrame, Frames);
+    for (int frame = 0; frame < Frames; ++frame)
+        EXPECT_LE(MostApart(kept[frame], layers[frame]), Rounding) << frame;
+}
+
+TEST_F(KeptRowsTest, ARowHandedBackToThePoolTakesNoPictureWithIt)
+{
+    // The first drawing puts the numbers' glyphs into their atlas; the next two show the same.
+    constexpr int FramesUntilKept = 3;
+    for (int frame = 0; frame < FramesUntilKept; ++frame) {
+        Step();
+        Graphics::Capture();
+    }
+    EXPECT_GT(KeptDrawing::PictureCount(), 0);
+    list->AllClearItem();
+    EXPECT_EQ(KeptDrawing::PictureCount(), 0);
+    for (const Ref<GameObject>& row : shelf->Idle())
+        EXPECT_FALSE(row->GetComponent<KeptDrawing>());
 }
 
 class PagingTest : public Engine::Testing::PointerTest {
