@@ -521,7 +521,9 @@ void MenuReliefEquipUnitSelect::_refreshItems_Sort()
     std::erase_if(records, [](const auto& card) { return !card->isHaveCard(); });
     const auto owned = std::ranges::count_if(units.DataList(), [](const auto& card) { return card->isHaveCard(); });
     ShowCounts(static_cast<int>(records.size()), static_cast<int>(owned));
+    // No limit to show: the count stands alone, without the slash that would lead to one.
     CountGroup()->SetText("rightValue", "");
+    CountGroup()->SetPinHide(true);
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
     PutEquippedFirst(
         records, equipedID, [](const UserUnitCardData& card) { return card.UserCardID(); },
