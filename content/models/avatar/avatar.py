@@ -603,18 +603,19 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, tiers=NO_TIER
 
 # The back styles cut all round the head, whose own locks frame her face and cover her nape (the side and nape
 # locks of the other styles stood out of them at the crown, squaring the cut's top corners), and how each is cut:
-# - a bob to her shoulders, as her card paints it: its sides fall nearly straight from her temples, standing out
-#   from the head, and its locks narrow to points, barely turned in. Swelling out at the sides like a bell and
-#   turned in at blunt ends, it read as a ball round her face; turned further in, the points crossed under her chin
-#   and speckled its edge; standing 6 mm further out and fuller by 5 mm halfway down, its sides lay in the way of
-#   the sword arm raised beside her head for the two strikes;
+# - a bob to her shoulders, as her card paints it: its sides fall from her temples, standing out from the head and
+#   rounding out by her cheeks, and its locks narrow to points, barely turned in. Falling nearly straight, it read
+#   as a close helmet; swelling out at the sides like a bell and turned in at blunt ends, as a ball round her face;
+#   turned further in, the points crossed under her chin and speckled its edge; standing 6 mm further out and
+#   fuller by 5 mm halfway down, or rounder still by her cheeks and ending 7 mm lower, its sides lay in the way of
+#   the sword arm raised beside her head for the two strikes, and its ends in the top of the festival sleeve;
 # - a short layered bob, as her card paints it: close over the crown and within her shoulders, many narrow locks in
 #   three layers that end below her chin, at her jaw and at her cheek, each narrowing to a point and flicking
 #   outwards, the shorter the further, so that their points fan out beside her face. Standing further out from the
 #   head in a few broad locks, it read from behind as two square lobes wider than her shoulders; with every other
 #   lock a little shorter and all flicking alike, its ends read as one soft hem.
 ROUNDED_CUTS = {
-    "bob": dict(length=0.17, width=0.07, out=0.02, swell=0.003, end=-0.004, angles=range(50, 311, 13), tip=0.12),
+    "bob": dict(length=0.163, width=0.07, out=0.021, swell=0.012, end=-0.006, angles=range(50, 311, 13), tip=0.12),
     "short": dict(length=0.15, width=0.04, out=0.01, swell=0.012, end=0.032, angles=range(50, 311, 8),
                   tiers=((0.0, 0.0), (0.06, 0.026), (0.032, 0.013)), tip=0.05, segments=6),
 }
