@@ -611,12 +611,14 @@ def rounded_cut(name, mat, length, width, out, swell, end, angles, tiers=NO_TIER
 #   the sword arm raised beside her head for the two strikes, and its ends in the top of the festival sleeve;
 # - a short layered bob, as her card paints it: close over the crown and within her shoulders, many narrow locks in
 #   three layers that end below her chin, at her jaw and at her cheek, each narrowing to a point and flicking
-#   outwards, the shorter the further, so that their points fan out beside her face. Standing further out from the
-#   head in a few broad locks, it read from behind as two square lobes wider than her shoulders; with every other
-#   lock a little shorter and all flicking alike, its ends read as one soft hem.
+#   outwards, the shorter the further, so that their points fan out beside her face, and swelling out by her
+#   cheeks, where her card paints it fullest (2.2 cm halfway down; at 1.2 cm it read thin beside her face).
+#   Standing further out from the head in a few broad locks, it read from behind as two square lobes wider than her
+#   shoulders; with every other lock a little shorter and all flicking alike, its ends read as one soft hem; fuller
+#   with its ends as far out, they lay in the top of the sword sleeve as the arm rose across her.
 ROUNDED_CUTS = {
     "bob": dict(length=0.163, width=0.07, out=0.021, swell=0.012, end=-0.006, angles=range(50, 311, 13), tip=0.12),
-    "short": dict(length=0.15, width=0.04, out=0.01, swell=0.012, end=0.032, angles=range(50, 311, 8),
+    "short": dict(length=0.15, width=0.04, out=0.012, swell=0.022, end=0.028, angles=range(50, 311, 8),
                   tiers=((0.0, 0.0), (0.06, 0.026), (0.032, 0.013)), tip=0.05, segments=6),
 }
 
