@@ -75,6 +75,16 @@ struct KeptBelow {
     std::uint64_t lastSeen = 0;
 };
 
+// The kept picture that a camera laid down last, and the change stamp of its target right after: as long as the target
+// has that stamp, the area holds that picture and nothing else.
+struct LaidPicture {
+    const Gl::Surface* target = nullptr;
+    PixelRect area;
+    Asset<RenderTexture> picture;
+    std::uint64_t shows = 0;
+    std::uint64_t stamp = 0;
+};
+
 struct State {
     Asset<RenderTexture> screen;
     // Copies pixels as they are.
@@ -85,6 +95,7 @@ struct State {
     std::optional<ShownFrame> shown;
     KeptBelow below;
     std::vector<PixelRect> redrawn;
+    std::optional<LaidPicture> laid;
 };
 
 PerRun<State> state;
@@ -295,21 +306,41 @@ void FilterParts(ImageFilter& filter, const Camera& camera, const RenderTexture&
     filter.RenderParts(camera, *copy, inCopy, target);
 }
 
+// The kept picture that the view of the target holds as it stands, if a camera has just laid it down there and nothing
+// has been drawn into the target since.
+std::optional<FilterGround> GroundIn(const RenderTexture& target, const PixelRect& view)
+{
+    const std::optional<LaidPicture>& laid = state->laid;
+    const Gl::Surface& surface = target.DeviceSurface();
+    if (!laid || laid->target != &surface || laid->stamp != surface.ChangeStamp() || laid->area != view)
+        return std::nullopt;
+    return FilterGround{.picture = laid->picture.Get(), .shows = laid->shows};
+}
+
 // A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
 // over the parts that it drew into alone: a character over a background costs no copy of the whole view, nor a pass
-// over the background, which has filters of its own where it wants them.
+// over the background, which has filters of its own where it wants them. Where what lies behind is a kept picture,
+// the first filter that adds to the picture is told so, and where the camera drew: its light can be the same over
+// the rest of the view from one frame to the next.
 void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain,
                             const RenderTexture& target, int reach)
 {
     CollectInto(&camera, state->list, std::nullopt, DrawList::Joining::WithTheLastOnly);
-    DrawCollected(&camera, state->list, target);
     const PixelRect view = state->list.Viewport();
+    std::optional<FilterGround> ground = GroundIn(target, view);
+    DrawCollected(&camera, state->list, target);
     const std::vector<PixelRect> parts = DrawnAreas(state->list, reach);
     for (const Ref<ImageFilter>& filter : chain) {
         RunGuarded("filtering", [&] {
-            if (filter->AddsInPlace())
-                return filter->AddInPlace(camera, target, view);
-            FilterParts(*filter, camera, target, parts, view, reach);
+            if (!filter->AddsInPlace())
+                return FilterParts(*filter, camera, target, parts, view, reach);
+            // What one filter adds lies over the ground for the next.
+            if (const std::optional<FilterGround> under = std::exchange(ground, std::nullopt)) {
+                FilterGround drawnOver = *under;
+                drawnOver.drawn = parts;
+                return filter->AddInPlaceOver(camera, target, view, drawnOver);
+            }
+            filter->AddInPlace(camera, target, view);
         });
     }
 }
@@ -460,6 +491,11 @@ void DrawKept(const Camera& camera, const DrawList& list, const RenderTexture& t
     const std::optional<std::uint64_t> signature = SignatureOf(camera, list, target);
     if (signature && kept.picture && *signature == kept.shows) {
         Gl::Device::Get().Copy(kept.picture->DeviceSurface(), WholeOf(*kept.picture), target.DeviceSurface(), area);
+        state->laid = LaidPicture{.target = &target.DeviceSurface(),
+                                  .area = area,
+                                  .picture = kept.picture,
+                                  .shows = kept.shows,
+                                  .stamp = target.DeviceSurface().ChangeStamp()};
         return;
     }
     DrawCollected(&camera, list, target);

@@ -5,7 +5,9 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Vertex.h"
 #include "engine/graphics/filters/BlurTaps.h"
+#include "engine/graphics/gl/Device.h"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +104,16 @@ PixelRect WholeOf(const RenderTexture& texture)
     return {0, 0, texture.Width(), texture.Height()};
 }
 
+int FloorDivide(int value, int by)
+{
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+int CeilDivide(int value, int by)
+{
+    return -FloorDivide(-value, by);
+}
+
 // Hands a pass its taps: the pairs past those that it has weigh nothing.
 void SetBlurTaps(Material& material, const BlurPassTaps& taps)
 {
@@ -146,6 +158,21 @@ void BloomBase::Render(const Camera&, const RenderTexture& source, const RenderT
 void BloomBase::AddInPlace(const Camera&, const RenderTexture& target, const PixelRect& area)
 {
     MakeGlow(target, area);
+    LayGlow(target, area);
+}
+
+void BloomBase::AddInPlaceOver(const Camera&, const RenderTexture& target, const PixelRect& area,
+                               const FilterGround& ground)
+{
+    if (CanTakeLightFrom(ground, target, area))
+        MakeGlowOver(target, area, ground);
+    else
+        MakeGlow(target, area);
+    LayGlow(target, area);
+}
+
+void BloomBase::LayGlow(const RenderTexture& target, const PixelRect& area)
+{
     if (!glowOver)
         glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
     glowOver->SetFloat("_Intensity", intensity);
@@ -163,6 +190,62 @@ void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
     bright.SetFloat("_Threshold", threshold);
     Graphics::BlitArea(&picture, Graphics::AreaOf(picture, area), *glow, WholeOf(*glow), &bright);
     BlurGlow();
+}
+
+bool BloomBase::CanTakeLightFrom(const FilterGround& ground, const RenderTexture& target, const PixelRect& area) const
+{
+    return ground.picture && ground.picture->Size() == target.Size() && area == WholeOf(target) &&
+           area.width % Reduction() == 0 && area.height % Reduction() == 0;
+}
+
+void BloomBase::MakeGlowOver(const RenderTexture& picture, const PixelRect& area, const FilterGround& ground)
+{
+    KeepGlowTextures(area.width / Reduction(), area.height / Reduction());
+    KeepGroundLight(ground, area);
+    Gl::Device::Get().Copy(groundLight.light->DeviceSurface(), WholeOf(*glow), glow->DeviceSurface(), WholeOf(*glow));
+    BrightenBlocksMeeting(ground.drawn, picture, area);
+    BlurGlow();
+}
+
+void BloomBase::KeepGroundLight(const FilterGround& ground, const PixelRect& area)
+{
+    GroundLight& kept = groundLight;
+    if (kept.light && kept.light->Size() == glow->Size() && kept.shows == ground.shows && kept.threshold == threshold)
+        return;
+    if (!kept.light || kept.light->Size() != glow->Size())
+        kept.light = MakeAsset<RenderTexture>(glow->Width(), glow->Height());
+    Material& bright = PassMaterial(BrightShaderFor(Reduction()));
+    bright.SetFloat("_Threshold", threshold);
+    Graphics::BlitArea(ground.picture, Graphics::AreaOf(*ground.picture, area), *kept.light, WholeOf(*kept.light),
+                       &bright);
+    kept.shows = ground.shows;
+    kept.threshold = threshold;
+}
+
+void BloomBase::BrightenBlocksMeeting(std::span<const PixelRect> areas, const RenderTexture& picture,
+                                      const PixelRect& area)
+{
+    const int block = Reduction();
+    const PixelRect wholeGlow = WholeOf(*glow);
+    // The quad of the pass over the whole of the glow, cut down to the blocks: each pixel of the glow reads the
+    // picture just as that pass reads it there. A block beside a drawn one is taken too, since a reduction to half
+    // reads a little past its own block.
+    VertexList quad;
+    AddQuad(quad, {-1, -1, 2, 2}, Graphics::AreaOf(picture, area), Color32::White());
+    Material& bright = PassMaterial(BrightShaderFor(Reduction()));
+    bright.SetFloat("_Threshold", threshold);
+    DrawList list;
+    list.Begin(Matrix4(1), wholeGlow);
+    for (const PixelRect& drawn : areas) {
+        const int left = FloorDivide(drawn.x - area.x, block) - 1;
+        const int bottom = FloorDivide(drawn.y - area.y, block) - 1;
+        const int right = CeilDivide(drawn.x + drawn.width - area.x, block) + 1;
+        const int top = CeilDivide(drawn.y + drawn.height - area.y, block) + 1;
+        const PixelRect blocks = PixelRect{left, bottom, right - left, top - bottom}.Intersection(wholeGlow);
+        if (!blocks.IsEmpty())
+            list.Add(quad, Matrix4(1), {.texture = &picture, .material = &bright, .clip = blocks});
+    }
+    Gl::Device::Get().Submit(glow->DeviceSurface(), list);
 }
 
 bool BloomBase::FindsBoxInTiles() const

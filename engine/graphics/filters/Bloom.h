@@ -16,6 +16,10 @@ public:
     void Render(const Camera& camera, const RenderTexture& source, const RenderTexture& destination) override;
     bool AddsInPlace() const override { return true; }
     void AddInPlace(const Camera& camera, const RenderTexture& target, const PixelRect& area) override;
+    // Over a ground that stays the same, the light above the threshold is taken from it once, and from the picture
+    // again only where the camera drew.
+    void AddInPlaceOver(const Camera& camera, const RenderTexture& target, const PixelRect& area,
+                        const FilterGround& ground) override;
 
 protected:
     BloomBase(float threshold, float intensity) : threshold(threshold), intensity(intensity) {}
@@ -32,6 +36,17 @@ protected:
 private:
     // The glow of that area of the picture: its light above the threshold, reduced and softened.
     void MakeGlow(const RenderTexture& picture, const PixelRect& area);
+    // The same where the picture holds the ground but in the parts that it says were drawn.
+    void MakeGlowOver(const RenderTexture& picture, const PixelRect& area, const FilterGround& ground);
+    // Lays the glow over that area of the target.
+    void LayGlow(const RenderTexture& target, const PixelRect& area);
+    // Whether the ground's light can stand for the picture's where it holds the ground: the bright pass reads both
+    // alike where the ground is as large as the target, whose view fills it in whole blocks of the glow.
+    bool CanTakeLightFrom(const FilterGround& ground, const RenderTexture& target, const PixelRect& area) const;
+    // The light of the ground above the threshold, reduced: made again when the ground or the threshold changes.
+    void KeepGroundLight(const FilterGround& ground, const PixelRect& area);
+    // Takes the light above the threshold of the blocks of the glow that meet the areas, and those beside them.
+    void BrightenBlocksMeeting(std::span<const PixelRect> areas, const RenderTexture& picture, const PixelRect& area);
     // The reduced picture is kept from frame to frame, and made again only when the view's size changes.
     void KeepGlowTextures(int width, int height);
     // Whether the box round the glow's light is found from its lit tiles, where the glow has too many pixels for
@@ -43,6 +58,13 @@ private:
 
     Asset<RenderTexture> glow;
     Asset<RenderTexture> spare;
+    // The ground's light, reduced as the glow is, and what it was made of.
+    struct GroundLight {
+        Asset<RenderTexture> light;
+        std::uint64_t shows = 0;
+        float threshold = 0;
+    };
+    GroundLight groundLight;
     // Where the glow holds light, tile by tile, for a glow whose box is found from them.
     Asset<RenderTexture> litTiles;
     // Lays the glow over the picture where it lies.

@@ -18,6 +18,12 @@ void ImageFilter::AddInPlace(const Camera&, const RenderTexture&, const PixelRec
     throw std::logic_error("this filter needs a picture of its own");
 }
 
+void ImageFilter::AddInPlaceOver(const Camera& camera, const RenderTexture& target, const PixelRect& area,
+                                 const FilterGround&)
+{
+    AddInPlace(camera, target, area);
+}
+
 void ImageFilter::RenderParts(const Camera&, const RenderTexture&, std::span<const PicturePart>, const RenderTexture&)
 {
     throw std::logic_error("this filter takes in the whole picture");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -12,6 +13,15 @@ struct Color;
 struct PicturePart;
 struct PixelRect;
 class RenderTexture;
+
+// What lay in a camera's view of its target before it drew, where that is known: a picture of the view's size, the same
+// for as long as `shows` is. Once the camera has drawn, the view still holds it but in the `drawn` areas, which are in
+// the target's pixels.
+struct FilterGround {
+    const RenderTexture* picture = nullptr;
+    std::uint64_t shows = 0;
+    std::span<const PixelRect> drawn;
+};
 
 // Changes the picture of the camera on its object. The enabled filters there run in their order on the object, each
 // drawing the picture that the one before it made into the next; the last draws into the camera's target.
@@ -42,6 +52,10 @@ public:
     virtual bool AddsInPlace() const { return false; }
     // Adds to the picture that lies in that area of `target`. Called instead of Render where AddsInPlace says so.
     virtual void AddInPlace(const Camera& camera, const RenderTexture& target, const PixelRect& area);
+    // The same, where the area holds `ground` but where the camera drew: a filter that keeps what it makes of a ground
+    // that stays the same needs to look again only there.
+    virtual void AddInPlaceOver(const Camera& camera, const RenderTexture& target, const PixelRect& area,
+                                const FilterGround& ground);
 
     // Whether the filter tells outlines from what lies beside them by the mark that they then leave in their pixels'
     // cover (OutlineMark of the shaders' preamble), and makes those pixels whole again.

@@ -1,8 +1,10 @@
 #include "engine/graphics/filters/Bloom.h"
 
+#include "engine/device/Screen.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/filters/Antialiasing.h"
 
 #include "tests/engine/graphics/filters/FilterTest.h"
 
@@ -253,6 +255,66 @@ TEST_F(BloomTest, TheGlowOfAPartOfTheTargetStaysInThatPart)
                 inPart ? partLaidApart.At(x - Part.x, Part.height - 1 - (y - Part.y)) : unlit.At(x, fromTop);
             ASSERT_EQ(laidOver.At(x, fromTop), wanted) << x << "," << y;
         }
+    }
+}
+
+// A figure drawn over a background that keeps its picture, as a stage's camera draws a character over its backdrop,
+// sheds and takes the same light as over a background drawn anew in every frame: the backdrop's light, taken from it
+// once, stands for the rest of the view, and where the figure stood a frame before the backdrop's light is back.
+TEST_F(BloomTest, OverAKeptBackgroundTheGlowIsAsOverOneDrawnInEveryFrame)
+{
+    // Whole blocks of the full bloom's glow, which it needs to take the backdrop's light for the view's.
+    constexpr int ViewHeight = 176;
+    constexpr int BackgroundLayer = 10;
+    constexpr std::array FigureAt = {Vector2(20, 30), Vector2(150, 60), Vector2(153, 63), Vector2(260, 100),
+                                     Vector2(150, 60)};
+    Screen::SetResolution(ScreenWidth, ViewHeight, false);
+    const Ref<Camera> background = GameObject::Create("BgCamera")->AddComponent<Camera>();
+    background->SetDepth(-1);
+    background->SetBackgroundColor(Color::Gray(0.3f));
+    background->SetCullingMask(1 << BackgroundLayer);
+    const Ref<Canvas> backdrop = AddCanvas(0);
+    backdrop->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    backdrop->SetWorldCamera(background);
+    for (const Ref<Image>& lamp :
+         {AddBox(backdrop, {130, 50, 40, 30}, Color::White()), AddBox(backdrop, {0, 120, 90, 56}, Color::Gray(0.9f))})
+        lamp->GetGameObject()->SetLayer(BackgroundLayer);
+    backdrop->GetGameObject()->SetLayer(BackgroundLayer);
+    camera->SetClearMode(ClearMode::Depth);
+    camera->SetCullingMask(~(1 << BackgroundLayer));
+    AddFilter<Antialiasing>();
+    const Ref<Image> figure = AddBox(canvas, {0, 0, 24, 40}, Color::White());
+
+    const auto bloom = AddFilter<Bloom>();
+    std::vector<Ref<BloomBase>> blooms = {bloom};
+    for (const auto resolution : {BloomOptimized::Resolution::Low, BloomOptimized::Resolution::High}) {
+        const auto optimised = AddFilter<BloomOptimized>();
+        optimised->SetResolution(resolution);
+        blooms.push_back(optimised);
+    }
+    for (const Ref<BloomBase>& each : blooms) {
+        each->SetThreshold(0.6f);
+        each->SetIntensity(1.5f);
+    }
+    const auto framesWith = [&](bool keeps) {
+        background->SetKeepsPicture(keeps);
+        std::vector<Bitmap> frames;
+        for (const Vector2 at : FigureAt) {
+            figure->GetRectTransform()->SetOffsets(at, at + Vector2(24, 40));
+            Draw();
+            frames.push_back(picture);
+        }
+        return frames;
+    };
+    for (std::size_t kind = 0; kind < blooms.size(); ++kind) {
+        for (std::size_t other = 0; other < blooms.size(); ++other)
+            blooms[other]->SetEnabled(other == kind);
+        // Twice, so that the backdrop is kept before the frames that are compared.
+        framesWith(true);
+        const std::vector<Bitmap> overKept = framesWith(true);
+        const std::vector<Bitmap> overDrawn = framesWith(false);
+        for (std::size_t frame = 0; frame < FigureAt.size(); ++frame)
+            EXPECT_EQ(overKept[frame].pixels, overDrawn[frame].pixels) << "bloom " << kind << ", frame " << frame;
     }
 }
 
