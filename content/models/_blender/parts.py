@@ -97,28 +97,63 @@ def arm_shape(side, joints, mat, radii):
     return shapes.tube(f"arm_{s}", centres, [(r, r * 0.92) for r in profile], mat, segments=12)
 
 
-THUMB_INSET = 0.016  # how far into the palm (towards +y) the thumb's root sits
+# A hand's places are given in its own frame (HandFrame): along it from the wrist, towards its front (her thumb's
+# side) and towards her palm.
+# The back of the hand, a tube from within the forearm to the knuckles inside the fingers' roll: how far along the
+# hand each ring lies, its radius across the hand and towards the palm. It leaves the wrist as round as the forearm
+# ends there, and flattens and widens to the knuckles: begun narrower, it left a neck at the wrist, and the rim of
+# the forearm's end stood out there in dashes of outline. Within the forearm it lies well inside the skin, which
+# its outline otherwise came through in dashes too.
+HAND_BACK = ((-0.012, 0.015, 0.013), (0.004, 0.022, 0.02), (0.034, 0.027, 0.017), (0.058, 0.025, 0.014))
+# The fingers' roll, from the little finger behind to the index finger in front: where each ring lies towards the front,
+# and its share of FINGER_ROLL's radii; its middle lies where the grip crosses the fist.
+FINGER_ROLL_AT = (0.067, 0.004, 0.005)
+# Its radii along the hand and towards the palm: it stands a little proud of the back of the hand, so that a line
+# of knuckles shows where the fingers turn down.
+FINGER_ROLL = (0.025, 0.023)
+FINGER_ROLL_RINGS = ((-0.029, 0.55), (-0.022, 0.88), (0.0, 1.0), (0.022, 1.0), (0.03, 0.6))
+# The thumb from its root in the palm, round the front of the fist to its tip over the index finger's curl, standing
+# clear of the fist's front from its root on: rooted beside the wrist, or lying close along the fist, its outline
+# crossed the fist's in dashes.
+THUMB_PATH = ((0.028, 0.012, 0.012), (0.05, 0.033, 0.016), (0.068, 0.034, 0.024))
+THUMB_RADII = ((0.0095, 0.008), (0.008, 0.007), (0.0065, 0.0055))
+# Corners round the back of the hand and the fingers' roll, and round the thumb, which is seen smaller still.
+HAND_SEGMENTS = 8
+THUMB_SEGMENTS = 6
+
+
+class HandFrame:
+    """The hand on `side` at rest: its wrist and its three directions."""
+
+    def __init__(self, side, joints):
+        self.wrist = joints[f"j_hand_{side}"]
+        self.along = (joints[f"j_middlefinger3_{side}"] - self.wrist).normalized()
+        ahead = Vector((0, -1, 0))
+        self.front = (ahead - self.along * ahead.dot(self.along)).normalized()
+        # The palm faces in towards her, on either side.
+        self.palm = self.along.cross(self.front) * (1 if side == "L" else -1)
+
+    def at(self, along, front, palm):
+        return self.wrist + self.along * along + self.front * front + self.palm * palm
 
 
 def hand_shape(side, joints, mat):
-    s = side
-    wrist, tip = joints[f"j_hand_{s}"], joints[f"j_middlefinger3_{s}"]
-    direction = (tip - wrist).normalized()
-    palm = shapes.ellipsoid(f"palm_{s}", wrist + direction * 0.045, (0.028, 0.02, 0.05), mat, rings=8, segments=10)
-    orient(palm, wrist + direction * 0.045, direction)
-    # A short thumb rising out of the front of the palm and ending beside it: one along the whole palm stood off
-    # an open hand like a stick.
-    root = joints[f"j_thumb1_{s}"] + Vector((0, THUMB_INSET, 0))
-    tip = joints[f"j_thumb2_{s}"] + direction * 0.012 + Vector((0, THUMB_INSET * 0.4, 0))
-    thumb = shapes.tube(f"thumb_{s}", [root, tip], [(0.009, 0.008), (0.006, 0.005)], mat, segments=8)
-    return [palm, thumb]
-
-
-def orient(obj, centre, direction):
-    """Turns an object made along z about `centre` so that its z points along `direction`."""
-    rotation = Vector((0, 0, 1)).rotation_difference(direction)
-    for vertex in obj.data.vertices:
-        vertex.co = centre + rotation @ (vertex.co - centre)
+    """A fist, as every clip closes it (round her sword's grip, which crosses it from back to front, or round
+    nothing): the back of the hand from the wrist to the knuckles, the four fingers curled together into one roll
+    across its end, and the thumb apart, laid over the front of the roll, as her cards draw a hand closed round a
+    hilt. One oval from the wrist to past the fingertips, it read as a mitten."""
+    hand = HandFrame(side, joints)
+    # The back of the hand and the thumb begin within the forearm and the palm, and are left open there.
+    back = shapes.tube(f"hand_back_{side}", [hand.at(along, 0, 0) for along, _, _ in HAND_BACK],
+                       [radii for _, *radii in HAND_BACK], mat, segments=HAND_SEGMENTS, closed=(False, True),
+                       across=hand.front)
+    roll_middle = hand.at(*FINGER_ROLL_AT)
+    centres = [roll_middle + hand.front * ahead for ahead, _ in FINGER_ROLL_RINGS]
+    rolls = [(FINGER_ROLL[0] * share, FINGER_ROLL[1] * share) for _, share in FINGER_ROLL_RINGS]
+    fingers = shapes.tube(f"fingers_{side}", centres, rolls, mat, segments=HAND_SEGMENTS, across=hand.along)
+    thumb = shapes.tube(f"thumb_{side}", [hand.at(*place) for place in THUMB_PATH], THUMB_RADII, mat,
+                        segments=THUMB_SEGMENTS, closed=(False, True), across=hand.palm)
+    return [back, fingers, thumb]
 
 
 def leg_shape(side, joints, mat):
