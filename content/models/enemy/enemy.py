@@ -337,7 +337,8 @@ def figure(armature, joints, look, kind):
     """The void as it is seen, which throws no shadow: what shows of its body, and its shroud and sleeves, which are
     open at their ends, so that their shadow would draw both faces of every triangle. The body draws its outline from
     a hull; what it wears keeps its own, since its fine pieces (spikes, claws, the crown) would lose nothing and the
-    broad ones little, while a coarser hood draws a lump above the head."""
+    broad ones little, while a coarser hood draws a lump above the head. A hull of the broad cloth alone (shroud and
+    sleeves) keeps all but a few of its triangles: its rings are as coarse as the line's width allows."""
     body = parts.body(armature)
     keep_what_shows(body, joints)
     in_one_material(body, material("EN_body", hex_colour(look["body"]), hex_colour("#08060c"), outline=0.006))
