@@ -36,8 +36,9 @@ KeptDrawing::Use KeptDrawing::UseFor(const Look& now)
 
 bool KeptDrawing::Keep(const DrawList& drawn, const PixelRect& area, const Look& now)
 {
+    // A cell of another size goes back, but the looks stay: the next frame still tells a move from the last.
     if (!cell || cell->width != area.width || cell->height != area.height) {
-        Release();
+        GiveCell();
         cell = KeptSheet::Take(area.width, area.height);
         if (!cell)
             return false;
@@ -62,11 +63,16 @@ const RenderTexture* KeptDrawing::Picture() const
     return cell ? KeptSheet::Picture() : nullptr;
 }
 
-void KeptDrawing::Release()
+void KeptDrawing::GiveCell()
 {
     if (cell)
         KeptSheet::Give(*cell);
     cell.reset();
+}
+
+void KeptDrawing::Release()
+{
+    GiveCell();
     last.reset();
     seen.reset();
 }

@@ -64,6 +64,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void GiveCell();
+
     std::optional<PixelRect> cell;
     // The look that the picture shows, and where its lower left pixel lay.
     Look shown;

@@ -182,6 +182,19 @@ TEST_F(KeptDrawingTest, ACardMovingByFractionsOfAPixelIsPlacedAtWholePixelsAndDr
     EXPECT_LE(MostApart(atRest, DrawnAsLayers()), Rounding);
 }
 
+// Kept as it stood, the card is laid down from its picture from the first frame of a move on: the frame that kept it
+// is remembered as the one before.
+TEST_F(KeptDrawingTest, TheFirstFrameOfAMoveAfterTheKeepLaysThePictureDown)
+{
+    DrawUntilKept();
+    const std::uint64_t stamp = PictureStamp();
+    MoveCard({0, 2.3f});
+    Draw();
+    const Bitmap moved = picture;
+    EXPECT_EQ(PictureStamp(), stamp);
+    EXPECT_GT(MostApart(moved, DrawnAsLayers()), Rounding) << "placed at the whole pixel, not drawn as its layers";
+}
+
 // A card that reaches past the screen's edge is drawn as layers, since the part beyond it would be missing from its
 // picture once a flick brings all of it on screen.
 TEST_F(KeptDrawingTest, ACardReachingPastTheScreensEdgeComesBackWhole)
