@@ -896,12 +896,13 @@ LONG_TRESSES = [((95, -30), (150, 100), (200, 400), (290, 620), 70),
 # How far behind her middle they lie, from their top under the cap to below her shoulder blades and on down: close
 # along her back and the backs of her arms, as a hanging sheet does, where the old sheet stood out behind her like a
 # board, and out over the haori where it stands off her hips. Its sides come round her: at its edges the sheet lies
-# this much further forwards than at its middle.
+# LONG_SHEET_WRAP further forwards than at its middle (at 4 cm, its edge lay in the back of her free arm's sleeve at
+# the elbow in the idle).
 LONG_SHEET_DEPTHS = [0.06, 0.1, 0.13, 0.15, 0.17, 0.19, 0.215]
 # Its end parts into points, as straight hair hangs in locks: this many across it, each reaching this far below.
 LONG_SHEET_POINTS = 4
 LONG_SHEET_POINT_LENGTH = 0.07
-LONG_SHEET_WRAP = 0.04
+LONG_SHEET_WRAP = 0.03
 # Its thickness down it: thinning to its end, which is an edge, where at its full thickness it ended in a dark lip.
 LONG_SHEET_THICKNESS = [0.018, 0.018, 0.018, 0.016, 0.013, 0.009, 0.004]
 LONG_SHEET_SEGMENTS = 20

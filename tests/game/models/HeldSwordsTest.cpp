@@ -1182,8 +1182,6 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 // raise the sword arm through the braid and the waves that hang before her shoulder), and what hangs by her arms in
 // calmer clips. With the springs at rest; in the game they know only her head, chest and thighs.
 constexpr StillListed<int> HairStillCrossingArms[] = {
-    // Her long hair, against her left forearm by her hip in the idle.
-    {"HAIR_0002", "idle", 4},
     // The waves before her shoulders.
     {"HAIR_0005", "attack", 22},
     {"HAIR_0005", "special_single", 22},
