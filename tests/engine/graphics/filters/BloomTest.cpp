@@ -260,7 +260,8 @@ TEST_F(BloomTest, TheGlowOfAPartOfTheTargetStaysInThatPart)
 
 // A figure drawn over a background that keeps its picture, as a stage's camera draws a character over its backdrop,
 // sheds and takes the same light as over a background drawn anew in every frame: the backdrop's light, taken from it
-// once, stands for the rest of the view, and where the figure stood a frame before the backdrop's light is back.
+// once, stands for the rest of the view, and where the figure stood a frame before the backdrop's light is back. A
+// new threshold, as the dress-up's backgrounds set, takes it anew.
 TEST_F(BloomTest, OverAKeptBackgroundTheGlowIsAsOverOneDrawnInEveryFrame)
 {
     // Whole blocks of the full bloom's glow, which it needs to take the backdrop's light for the view's.
@@ -268,6 +269,7 @@ TEST_F(BloomTest, OverAKeptBackgroundTheGlowIsAsOverOneDrawnInEveryFrame)
     constexpr int BackgroundLayer = 10;
     constexpr std::array FigureAt = {Vector2(20, 30), Vector2(150, 60), Vector2(153, 63), Vector2(260, 100),
                                      Vector2(150, 60)};
+    constexpr std::array Thresholds = {0.6f, 0.6f, 0.6f, 0.6f, 0.8f};
     Screen::SetResolution(ScreenWidth, ViewHeight, false);
     const Ref<Camera> background = GameObject::Create("BgCamera")->AddComponent<Camera>();
     background->SetDepth(-1);
@@ -292,15 +294,15 @@ TEST_F(BloomTest, OverAKeptBackgroundTheGlowIsAsOverOneDrawnInEveryFrame)
         optimised->SetResolution(resolution);
         blooms.push_back(optimised);
     }
-    for (const Ref<BloomBase>& each : blooms) {
-        each->SetThreshold(0.6f);
+    for (const Ref<BloomBase>& each : blooms)
         each->SetIntensity(1.5f);
-    }
     const auto framesWith = [&](bool keeps) {
         background->SetKeepsPicture(keeps);
         std::vector<Bitmap> frames;
-        for (const Vector2 at : FigureAt) {
-            figure->GetRectTransform()->SetOffsets(at, at + Vector2(24, 40));
+        for (std::size_t frame = 0; frame < FigureAt.size(); ++frame) {
+            figure->GetRectTransform()->SetOffsets(FigureAt[frame], FigureAt[frame] + Vector2(24, 40));
+            for (const Ref<BloomBase>& each : blooms)
+                each->SetThreshold(Thresholds[frame]);
             Draw();
             frames.push_back(picture);
         }
