@@ -89,10 +89,11 @@ TEST_F(KeptGameTest, EachNewPlayerOwnsACopyOfTheWholeTemplate)
             if (whole[key].IsNull())
                 continue;
             const JsonValue::Array& listed = Player::ListIn(newPlayer, key);
-            if (!listed.empty())
-                EXPECT_EQ(JsonValue(JsonValue::Array(player.Possessions(key))), OwnedBy(JsonValue(listed), player.Id()))
-                    << key;
-            else if (value.IsObject() && !value[key].IsArray() && key != "user_mixed_data")
+            if (!listed.empty()) {
+                const JsonValue possessions(JsonValue::Array(player.Possessions(key)));
+                EXPECT_EQ(possessions, OwnedBy(JsonValue(listed), player.Id())) << key;
+                EXPECT_EQ(player.WrittenPossessions(key).ToString(), possessions.ToString()) << "as a reply writes it";
+            } else if (value.IsObject() && !value[key].IsArray() && key != "user_mixed_data")
                 EXPECT_EQ(player.Part(key), OwnedBy(value, player.Id())) << key;
         }
     }

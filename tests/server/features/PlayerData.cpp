@@ -14,14 +14,14 @@ SERVER_CALL("GET", "api/v1/local/user_data", Player, WholePlayer);
 
 JsonValue ListReply(const CallContext& context, std::string_view list, std::string_view replyKey)
 {
-    return JsonValue::Object{{std::string(replyKey), JsonValue::Array(context.Caller().Possessions(list))}};
+    return JsonValue::Object{{std::string(replyKey), context.Caller().WrittenPossessions(list)}};
 }
 
 // A sack's reply carries its own fields beside its list.
 JsonValue SackReply(const CallContext& context, std::string_view list)
 {
     JsonValue reply = context.Caller().Part(list).value_or(JsonValue::Object{});
-    reply.Set(list, JsonValue::Array(context.Caller().Possessions(list)));
+    reply.Set(list, context.Caller().WrittenPossessions(list));
     return reply;
 }
 

@@ -43,7 +43,7 @@ JsonValue BuyKeys(CallContext& context)
         throw ApiError(ErrorCode::MasterDataNotFound, fmt::format("商品{}がありません。", id));
     context.Caller().SpendVirtualMoney((*product)["need_num"].AsInt());
     context.Caller().AddItems((*product)["item_master_id"].AsText(), (*product)["item_num"].AsInt());
-    return JsonValue::Object{{"item_list", JsonValue::Array(context.Caller().Possessions("item_list"))}};
+    return JsonValue::Object{{"item_list", context.Caller().WrittenPossessions("item_list")}};
 }
 SERVER_CALL("PUT", "api/v1/quest_key_shop", Player, BuyKeys);
 

@@ -294,7 +294,7 @@ JsonValue UseKey(CallContext& context)
     keys.Set(chapterId, context.now.AddMinutes(minutes).ToString());
     state.Set("keys", keys);
     context.Caller().SetPart(QuestPart, state);
-    return JsonValue::Object{{"item_list", JsonValue::Array(context.Caller().Possessions("item_list"))}};
+    return JsonValue::Object{{"item_list", context.Caller().WrittenPossessions("item_list")}};
 }
 SERVER_CALL("PUT", "api/v1/quest/classification/item/{}", Player, UseKey);
 

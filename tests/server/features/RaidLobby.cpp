@@ -255,7 +255,7 @@ JsonValue UseKey(CallContext& context)
     quest.Set("is_use_item", true);
     state.Replace(*found, quest);
     state.Store();
-    return JsonValue::Object{{"item_list", JsonValue::Array(context.Caller().Possessions("item_list"))}};
+    return JsonValue::Object{{"item_list", context.Caller().WrittenPossessions("item_list")}};
 }
 SERVER_CALL("POST", "api/v1/raid/item_use", Player, UseKey);
 

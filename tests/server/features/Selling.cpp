@@ -99,7 +99,7 @@ JsonValue Sell(CallContext& context)
         Refuse(ErrorCode::ValidationCheckError, "売却額が違います。");
     if (!context.Caller().AddGameMoney(price))
         Refuse(ErrorCode::ValidationCheckError, "所持銭が上限を超えます。");
-    return JsonValue::Object{{"user_sell_item_list", JsonValue::Array(context.Caller().Possessions("item_list"))}};
+    return JsonValue::Object{{"user_sell_item_list", context.Caller().WrittenPossessions("item_list")}};
 }
 SERVER_CALL("PUT", "api/v1/itemshop/sell", Player, Sell);
 

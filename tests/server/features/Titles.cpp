@@ -18,14 +18,14 @@ enum TitleType { Front = 0, Back = 1, Standalone = 2 };
 
 JsonValue TitleList(CallContext& context)
 {
-    return JsonValue::Object{{std::string(Titles), JsonValue::Array(context.Caller().Possessions(Titles))}};
+    return JsonValue::Object{{std::string(Titles), context.Caller().WrittenPossessions(Titles)}};
 }
 SERVER_CALL("GET", "api/v1/my/title", Player, TitleList);
 
 // The reply names the presets' list otherwise than the player's record does.
 JsonValue PresetList(CallContext& context)
 {
-    return JsonValue::Object{{"user_title_preset_list", JsonValue::Array(context.Caller().Possessions(Presets))}};
+    return JsonValue::Object{{"user_title_preset_list", context.Caller().WrittenPossessions(Presets)}};
 }
 SERVER_CALL("GET", "api/v1/my/title/preset", Player, PresetList);
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 namespace VQX::Testing {
@@ -102,6 +103,9 @@ StoredRecord::OwnedText OwnedTextOf(const JsonValue& record)
     owned.pieces.push_back(text.substr(start));
     return owned;
 }
+
+constexpr std::string_view PossessionsInOrder =
+    "SELECT record FROM possessions WHERE player_id = ? AND list = ? ORDER BY place";
 
 JsonValue ParseStored(const std::string& text)
 {
@@ -242,13 +246,26 @@ void Player::SetPartText(std::string_view name, std::string text)
 
 std::vector<JsonValue> Player::Possessions(std::string_view list) const
 {
-    Statement query =
-        database.Prepare("SELECT record FROM possessions WHERE player_id = ? AND list = ? ORDER BY place");
+    Statement query = database.Prepare(PossessionsInOrder);
     query.BindAll(id, std::string(list));
     std::vector<JsonValue> found;
     while (query.Step())
         found.push_back(ParseStored(query.Text(0)));
     return found;
+}
+
+JsonValue Player::WrittenPossessions(std::string_view list) const
+{
+    Statement query = database.Prepare(PossessionsInOrder);
+    query.BindAll(id, std::string(list));
+    auto written = std::make_shared<std::string>("[");
+    while (query.Step()) {
+        if (written->size() > 1)
+            *written += ',';
+        *written += query.Text(0);
+    }
+    *written += ']';
+    return JsonValue::FromWritten(std::move(written));
 }
 
 std::optional<JsonValue> Player::Possession(std::string_view list, std::string_view ownedId) const

@@ -66,6 +66,9 @@ public:
     void SetPart(std::string_view name, const JsonValue& record);
 
     std::vector<JsonValue> Possessions(std::string_view list) const;
+    // The same list for a reply, its records written as they were stored and none of them read: each was stored as
+    // the server writes it, so that reading and writing it again gives the same text.
+    JsonValue WrittenPossessions(std::string_view list) const;
     std::optional<JsonValue> Possession(std::string_view list, std::string_view ownedId) const;
     // Adds it, or replaces the one with the same owned id.
     void PutPossession(std::string_view list, const JsonValue& record);
