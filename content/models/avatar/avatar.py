@@ -626,11 +626,12 @@ ROUNDED_CUTS = {
 # Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her
 # pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve.
 # Below her shoulder it rides the arm (riding_the_arm), and it crosses the shoulder's front, clear of the sleeve's
-# top, which it lay in by 2 cm, and 1 cm before it, which it grazed in every clip. From her chest down it falls a
-# little in towards her middle: straight down, 2-3 cm further out, its end lay within the festival kimono's wider
+# top, which it lay in by 2 cm, and 1.5 cm before it: 1 cm before it, it grazed the sleeve in every clip, and half a
+# centimetre before it, the sleeve's top as the cheer raises her arm and as she falls. From her chest down it falls
+# a little in towards her middle: straight down, 2-3 cm further out, its end lay within the festival kimono's wider
 # sleeve in every calm clip.
 BRAID_SIDE = "R"
-BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.012, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.017, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
               (-0.115, -0.11, 0.94), (-0.11, -0.11, 0.8)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).

@@ -1189,13 +1189,11 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0005", "entry", 8},
     {"HAIR_0005", "victory", 20},
     // The braid over her right shoulder.
-    {"HAIR_0008", "death", 1},
     {"HAIR_0008", "attack", 14},
     {"HAIR_0008", "special_single", 33},
     {"HAIR_0008", "special_all", 16},
     {"HAIR_0008", "entry", 16},
     {"HAIR_0008", "victory", 16},
-    {"HAIR_0008", "cheer", 2},
     {"HAIR_0008", "rest", 13},
 };
 
