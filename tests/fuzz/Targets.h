@@ -19,6 +19,8 @@ void RaidWindowReply(const std::string& input);
 // shop, the expeditions, the sword workshop, the movie list.
 void ScreenReply(const std::string& input);
 void Records(const std::string& input);
+// The first byte chooses a document to read or a text to write, against the plainest way to do each.
+void JsonValues(const std::string& input);
 void Bundle(const std::string& input);
 void Manifest(const std::string& input);
 void LabelMarkup(const std::string& input);

@@ -26,6 +26,7 @@ constexpr Target Targets[] = {
     {"raid-window-reply", Fuzz::RaidWindowReply},
     {"screen-reply", Fuzz::ScreenReply},
     {"records", Fuzz::Records},
+    {"json", Fuzz::JsonValues},
     {"bundle", Fuzz::Bundle, true},
     {"manifest", Fuzz::Manifest, true},
     {"label-markup", Fuzz::LabelMarkup},
