@@ -798,6 +798,20 @@ def keep_turned_normals(obj):
     obj.data.auto_smooth_angle = math.pi
 
 
+def keep_own_normals(pieces):
+    """Gives each piece that has none its own normals, as they are worked out without auto smoothing, for its
+    custom ones: a mesh joined of them and auto smoothed to keep the normals that `light_evenly` turned on one of them
+    shades the others as before (auto smoothed, the edge of a flat face, a boot's top, went sharp)."""
+    for piece in pieces:
+        mesh = piece.data
+        if mesh.has_custom_normals:
+            continue
+        mesh.calc_normals_split()
+        normals = [loop.normal.copy() for loop in mesh.loops]
+        mesh.use_auto_smooth = True
+        mesh.normals_split_custom_set(normals)
+
+
 def light_from_the_front(obj, materials):
     """Turns the normals of the faces in these materials nearly all to the front, as the face's are, so that they
     fall into shade only with the face; the rest keep their own smooth normals."""
@@ -1050,6 +1064,10 @@ DRESS_CUTS = {
 # front as the tails' are, so that a sun from the side shades only its outer edge: left round, the shade's edge stood
 # a hand's breadth from its middle under the photo mode's sun and ran down it as a dark band.
 KIMONO_SKIRT_ROUNDNESS = 1.2
+# The uniform's white top is lit so too, as her cards paint the kimono between the haori's fronts: left round, a sun
+# from her left put the half of it at her right in a lilac shade nearly as dark as the front's band beside it, whose
+# edge was lost in it.
+TOP_ROUNDNESS = 1.2
 # The haori is a body of its own over the top, as her cards draw it: it lies on her shoulders, stands off her chest
 # and falls loose over the sash, which it hides at her sides, and hangs over the hakama to mid-thigh, open in front.
 # Its rings above the sash (height, centre's depth, half width, half depth, and how far out from the middle its front
@@ -1120,6 +1138,8 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     if not festival:
         cut_under_the_haori(top)
     open_the_neckline(top)
+    if not festival:
+        light_evenly(top, TOP_ROUNDNESS)
     shapes.weigh(top, torso_bones(joints))
     pieces = [top]
     if not festival:
@@ -1169,9 +1189,10 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         boot = boot_shape(s, joints, boots)
         shapes.weigh(boot, limb(s, joints, "leg")[-4:])
         pieces.append(boot)
+    if not festival:
+        keep_own_normals(pieces)
     whole = shapes.join("DRESS", pieces)
-    if festival:
-        keep_turned_normals(whole)
+    keep_turned_normals(whole)
     return shapes.bind(whole, armature)
 
 
