@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "_blender"))
 
+import bpy
 from mathutils import Vector
 
 import export
@@ -40,6 +41,10 @@ HEAD = Vector((0, 0.0, 1.43))
 # The pieces of a void's shadow body that are made coarser with its body: the broad ones, whose shadow keeps its shape.
 BROAD_PIECES = {"shroud", "hood", "mask"}
 BROAD_PREFIXES = ("sleeve_", "pauldron_")
+# The pieces of light that lie on the void's mask and shroud: their shadow falls inside the shroud's, so the shadow body
+# leaves them out. Those that stand out of the figure (the claws' tips, the halo, the collar's tips, the gauntlets'
+# bands) keep theirs, and so does the ring at its feet, whose shadow draws a dark line beside it.
+SHADOWLESS_PREFIXES = ("eye", "mouth", "core", "sigil_")
 SHROUD_SEGMENTS = 20
 
 
@@ -352,12 +357,22 @@ def is_broad(piece):
     return piece.name in BROAD_PIECES or piece.name.startswith(BROAD_PREFIXES)
 
 
+def throwing_shadow(pieces):
+    """The pieces whose shadow shows; the others are deleted."""
+    kept = [piece for piece in pieces if not piece.name.startswith(SHADOWLESS_PREFIXES)]
+    for piece in pieces:
+        if piece not in kept:
+            bpy.data.objects.remove(piece)
+    return kept
+
+
 def shadow(armature, joints, look, kind):
     """The same void, its body whole, in one dark material and closed round what it holds, which only throws its
     shadow: the game then draws the faces of its shadow turned towards the eye alone. The body and the broad pieces
-    are made coarser; the fine ones (claws, horns, spikes, the chain, the crown) are kept as they are."""
+    are made coarser; the fine ones (claws, horns, spikes, the chain, the crown) are kept as they are, and the lights
+    that lie on the mask and the shroud are left out."""
     dark = material("EN_SHADOW", hex_colour("#202020"), hex_colour("#202020"), outline=0.0)
-    pieces = [in_one_material(piece, dark) for piece in clothing(joints, look, kind)]
+    pieces = [in_one_material(piece, dark) for piece in throwing_shadow(clothing(joints, look, kind))]
     broad = [piece for piece in pieces if is_broad(piece)]
     fine = [piece for piece in pieces if not is_broad(piece)]
     body = in_one_material(shapes.join("EN_SHADOW", [parts.body(armature)] + broad), dark)
