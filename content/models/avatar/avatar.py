@@ -628,11 +628,12 @@ ROUNDED_CUTS = {
 # Below her shoulder it rides the arm (riding_the_arm), and it crosses the shoulder's front, clear of the sleeve's
 # top, which it lay in by 2 cm, and 1.5 cm before it: 1 cm before it, it grazed the sleeve in every clip, and half a
 # centimetre before it, the sleeve's top as the cheer raises her arm and as she falls. From her chest down it falls
-# a little in towards her middle: straight down, 2-3 cm further out, its end lay within the festival kimono's wider
-# sleeve in every calm clip.
+# a little in towards her middle, its end most: straight down, 2-3 cm further out, its end lay within the festival
+# kimono's wider sleeve in every calm clip, and 1 cm further out, in that sleeve as her hands rest at her hips and
+# as the sword arm comes level before her.
 BRAID_SIDE = "R"
 BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.017, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
-              (-0.115, -0.11, 0.94), (-0.11, -0.11, 0.8)]
+              (-0.115, -0.11, 0.94), (-0.1, -0.115, 0.8)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
 BRAID_RADII = (0.052, 0.042)

@@ -1192,9 +1192,9 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0008", "attack", 14},
     {"HAIR_0008", "special_single", 33},
     {"HAIR_0008", "special_all", 16},
-    {"HAIR_0008", "entry", 16},
-    {"HAIR_0008", "victory", 16},
-    {"HAIR_0008", "rest", 13},
+    {"HAIR_0008", "entry", 14},
+    {"HAIR_0008", "victory", 14},
+    {"HAIR_0008", "rest", 9},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
