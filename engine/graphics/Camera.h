@@ -2,6 +2,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/DrawnAreas.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/scene/Component.h"
 
@@ -78,6 +79,12 @@ public:
         std::uint64_t lastDrawn = 0;
         // Where the picture holds anything, for a camera that lays it over what lies behind.
         std::vector<PixelRect> cover;
+        // For such a camera: the view that the picture was drawn for, the flat pieces that it shows, and those that
+        // the camera drew the last time where that was not the picture, so that a picture that changes in a few
+        // places is drawn anew only there.
+        PixelRect view;
+        std::optional<std::vector<FlatPiece>> pieces;
+        std::optional<std::vector<FlatPiece>> lastPieces;
     };
     KeptPicture& Kept() const { return kept; }
 

@@ -511,6 +511,25 @@ bool CanKeepPicture(const Camera& camera)
     return camera.KeepsPicture() && !LeavesMoreThanItsPicture(camera);
 }
 
+// The changed areas joined into a few, if they are small enough beside the whole to be drawn anew by themselves.
+std::optional<std::vector<PixelRect>> WorthRedrawingApart(std::vector<PixelRect> changed, const PixelRect& whole)
+{
+    std::vector<PixelRect> redrawn = JoinedCover(std::move(changed), MostRedrawnAreas, PixelsWorthAnArea);
+    std::int64_t redrawnPixels = 0;
+    for (const PixelRect& area : redrawn)
+        redrawnPixels += std::int64_t{area.width} * area.height;
+    if (static_cast<double>(redrawnPixels) > MostRedrawnShare * whole.width * whole.height)
+        return std::nullopt;
+    return redrawn;
+}
+
+// Where a view's pieces now differ from those before, if that is little enough to draw anew by itself.
+std::optional<std::vector<PixelRect>> FewChangedAreas(std::span<const FlatPiece> before, std::span<const FlatPiece> now,
+                                                      const PixelRect& view)
+{
+    return WorthRedrawingApart(ChangedAreas(before, now, view, ChangeStep), view);
+}
+
 // Whether the list's triangles, drawn over a clear picture, make one that laid over the target gives what drawing
 // them there gives. Colours are premultiplied, so each "alpha" blend over the next is the same as both in turn; the
 // other blends, and a shader that reads what lies behind, cannot be laid down apart from it.
@@ -542,34 +561,73 @@ void LayDown(const Camera::KeptPicture& kept, const RenderTexture& target)
     LayDown(*kept.picture, kept.cover, target);
 }
 
-// Draws the list into a clear picture of the target's size, where it lies as it would in the target, and notes where
-// it holds anything.
+// Draws the list into a clear picture of the target's size, where it lies as it would in the target.
 void KeepLayer(Camera::KeptPicture& kept, const DrawList& list, const RenderTexture& target)
 {
     if (!kept.picture || kept.picture->Size() != target.Size())
         kept.picture = MakeAsset<RenderTexture>(target.Width(), target.Height());
     Gl::Device::Get().Clear(kept.picture->DeviceSurface(), WholeOf(*kept.picture), Color::Clear());
     Gl::Device::Get().Submit(kept.picture->DeviceSurface(), list);
+}
+
+// Draws the list anew into those areas of the kept picture alone, over a clear ground: elsewhere it holds what it did.
+void RedrawLayerWithin(Camera::KeptPicture& kept, const DrawList& list, std::span<const PixelRect> areas)
+{
+    if (!areas.empty())
+        Gl::Device::Get().SubmitWithin(kept.picture->DeviceSurface(), list, areas, Color::Clear());
+}
+
+// Whether the kept picture was drawn from a list into the same view of a target of the same size.
+bool HoldsLayerFor(const Camera::KeptPicture& kept, const DrawList& list, const RenderTexture& target)
+{
+    return kept.picture && kept.picture->Size() == target.Size() && kept.view == list.Viewport();
+}
+
+// What a kept layer now shows, and where it holds anything.
+void NoteLayer(Camera::KeptPicture& kept, const DrawList& list, std::uint64_t signature,
+               std::optional<std::vector<FlatPiece>> pieces)
+{
+    kept.shows = signature;
+    kept.view = list.Viewport();
+    kept.pieces = std::move(pieces);
     kept.cover = FlatCover(list, LayerCoverStep);
+    kept.lastPieces.reset();
 }
 
 // A camera that draws over what lies behind it keeps what it draws as a picture of its own, laid over the target in
 // place of drawing, on the same terms as one that clears: a still interface over a figure that moves is laid down
-// in one draw, where each of its panels, texts and pictures was blended anew.
+// in one draw, where each of its panels, texts and pictures was blended anew. Where only a few of its pieces changed
+// since the picture was drawn, or since the last frame, the picture is drawn anew there alone: a battle's gauges,
+// which follow the figures as the view turns, left the rest of its interface to be blended anew in every frame.
 void DrawKeptLayer(const Camera& camera, const DrawList& list, const RenderTexture& target)
 {
     Camera::KeptPicture& kept = camera.Kept();
     const std::optional<std::uint64_t> signature =
         DrawsAsALayer(list) ? SignatureOf(camera, list, target) : std::nullopt;
-    if (signature && kept.picture && *signature == kept.shows)
+    const bool holdsLayer = HoldsLayerFor(kept, list, target);
+    if (signature && holdsLayer && *signature == kept.shows) {
+        kept.lastPieces.reset();
         return LayDown(kept, target);
-    if (signature && *signature == kept.lastDrawn) {
+    }
+    std::optional<std::vector<FlatPiece>> pieces = signature ? FlatPieces(list) : std::nullopt;
+    const PixelRect view = list.Viewport();
+    if (pieces && holdsLayer && kept.pieces) {
+        if (const auto changed = FewChangedAreas(*kept.pieces, *pieces, view)) {
+            RedrawLayerWithin(kept, list, *changed);
+            NoteLayer(kept, list, *signature, std::move(pieces));
+            return LayDown(kept, target);
+        }
+    }
+    const bool isNearlyAsLast = pieces ? kept.lastPieces && FewChangedAreas(*kept.lastPieces, *pieces, view)
+                                       : signature && *signature == kept.lastDrawn;
+    if (isNearlyAsLast) {
         KeepLayer(kept, list, target);
-        kept.shows = *signature;
+        NoteLayer(kept, list, *signature, std::move(pieces));
         return LayDown(kept, target);
     }
     DrawCollected(&camera, list, target);
     kept.lastDrawn = signature.value_or(0);
+    kept.lastPieces = std::move(pieces);
 }
 
 // Draws a view without filters from the list that it was collected into.
@@ -673,13 +731,7 @@ ChangedSinceShown(std::uint64_t views, const std::vector<std::vector<FlatPiece>>
             ChangedAreas(shown->pieces[index], pieces[index], state->screenViews[index].Viewport(), ChangeStep);
         changed.insert(changed.end(), ofView.begin(), ofView.end());
     }
-    std::vector<PixelRect> redrawn = JoinedCover(std::move(changed), MostRedrawnAreas, PixelsWorthAnArea);
-    std::int64_t redrawnPixels = 0;
-    for (const PixelRect& area : redrawn)
-        redrawnPixels += std::int64_t{area.width} * area.height;
-    if (static_cast<double>(redrawnPixels) > MostRedrawnShare * screen.Width() * screen.Height())
-        return std::nullopt;
-    return redrawn;
+    return WorthRedrawingApart(std::move(changed), WholeOf(screen));
 }
 
 // What no view clears of the screen starts black.

@@ -3,6 +3,8 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/graphics/gl/Surface.h"
 #include "engine/meshes/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/CanvasTest.h"
@@ -163,6 +165,42 @@ TEST_F(KeptLayerTest, ACameraThatDrawsOverAnotherLaysWhatItKeptOverWhatLiesBehin
     glass->SetColor(Green);
     Draw();
     EXPECT_TRUE(Shows(50, 130, Green)) << "a change shows in the next frame";
+}
+
+// The glass slides along in every frame, as a gauge over a figure does while the view turns: no two frames draw the
+// same, and each shows what drawing the whole layer would.
+TEST_F(KeptLayerTest, ALayerThatChangesInAFewPlacesInEveryFrameIsDrawnAnewThereAlone)
+{
+    constexpr float Slide = 16;
+    const Ref<RectTransform> place = glass->GetComponent<RectTransform>();
+    const auto slide = [&] {
+        place->SetOffsets(place->OffsetMin() + Vector2(Slide, 0), place->OffsetMax() + Vector2(Slide, 0));
+    };
+    Draw();
+    slide();
+    Draw();
+    ASSERT_TRUE(over->Kept().picture) << "two frames nearly alike are proof enough";
+    // A mark in the kept picture where nothing changes stays there: only where the glass moves is it drawn anew.
+    Gl::Device::Get().Clear(over->Kept().picture->DeviceSurface(), {224, 124, 8, 8}, Blue);
+    for (int step = 0; step < 3; ++step) {
+        slide();
+        Draw();
+        const int left = static_cast<int>(place->OffsetMin().x);
+        EXPECT_TRUE(Shows(left + 30, 130, {0.5f, 0, 0.5f})) << "the glass where it now stands, step " << step;
+        EXPECT_TRUE(Shows(left - 4, 130, Blue)) << "where it stood, step " << step;
+        EXPECT_TRUE(Shows(210, 110, Green)) << "the opaque panel, step " << step;
+        EXPECT_TRUE(Shows(228, 128, Blue)) << "the mark, step " << step;
+    }
+}
+
+TEST_F(KeptLayerTest, ALayerThatChangesAllOverIsDrawnWhole)
+{
+    DrawUntilLayerKept();
+    Gl::Device::Get().Clear(over->Kept().picture->DeviceSurface(), {224, 124, 8, 8}, Blue);
+    glass->GetComponent<RectTransform>()->SetOffsets({0, 0}, {ScreenWidth, ScreenHeight});
+    Draw();
+    EXPECT_TRUE(Shows(228, 128, Green)) << "the opaque panel over the glass, drawn whole";
+    EXPECT_TRUE(Shows(140, 60, {0.5f, 0, 0.5f})) << "the glass over the background";
 }
 
 TEST_F(KeptLayerTest, TrianglesThatBlendOtherwiseThanOverWhatLiesBehindAreDrawnEveryFrame)
