@@ -114,6 +114,24 @@ JsonValue ParseStored(const std::string& text)
     throw DatabaseError("A stored record is not JSON");
 }
 
+// A row of the possessions and the record that it holds.
+struct StoredRow {
+    std::int64_t rowId = 0;
+    std::string record;
+};
+
+std::optional<StoredRow> FirstStack(const Database& database, std::int64_t playerId, std::string_view itemMasterId)
+{
+    static const std::string sql = fmt::format("SELECT rowid, record FROM possessions WHERE player_id = ? AND list = ? "
+                                               "AND {} = ? ORDER BY place LIMIT 1",
+                                               ItemKey);
+    Statement query = database.Prepare(sql);
+    query.BindAll(playerId, std::string(ItemList), std::string(itemMasterId));
+    if (!query.Step())
+        return std::nullopt;
+    return StoredRow{.rowId = query.Int(0), .record = query.Text(1)};
+}
+
 } // namespace
 
 std::string OwnedIdOf(const JsonValue& record, std::size_t place)
@@ -324,15 +342,15 @@ void Player::AddItems(std::string_view itemMasterId, int count, int limit)
     if (total > limit)
         throw ApiError(ErrorCode::ItemLimitOver, fmt::format("No room for more of {}", itemMasterId));
 
-    // The first stack of the item, without reading every other.
-    static const std::string firstStack = fmt::format(
-        "SELECT record FROM possessions WHERE player_id = ? AND list = ? AND {} = ? ORDER BY place LIMIT 1", ItemKey);
-    const std::optional<std::string> stack =
-        database.QueryText(firstStack, {id, std::string(ItemList), std::string(itemMasterId)});
-    JsonValue item =
-        stack ? ParseStored(*stack)
-              : JsonValue(JsonValue::Object{
-                    {"user_item_id", NewOwnedId()}, {"user_id", id}, {"item_master_id", std::string(itemMasterId)}});
+    // The first stack of the item, without reading every other, is changed where it lies, and so keeps its place.
+    if (const std::optional<StoredRow> stack = FirstStack(database, id, itemMasterId)) {
+        JsonValue item = ParseStored(stack->record);
+        item.Set("num", total);
+        database.Change("UPDATE possessions SET record = ? WHERE rowid = ?", {item.ToString(), stack->rowId});
+        return;
+    }
+    JsonValue item = JsonValue::Object{
+        {"user_item_id", NewOwnedId()}, {"user_id", id}, {"item_master_id", std::string(itemMasterId)}};
     item.Set("num", total);
     PutPossession(ItemList, item);
 }
