@@ -881,7 +881,9 @@ std::vector<Camera*> DrawnCameras()
     return drawn;
 }
 
-void RenderFrame()
+namespace {
+
+void DrawCameras()
 {
     const std::vector<Camera*> cameras = DrawnCameras();
     const RenderTexture& screen = ScreenTexture();
@@ -900,6 +902,16 @@ void RenderFrame()
     for (const Camera* camera : cameras)
         RenderCamera(*camera);
     DrawView(nullptr, screen);
+}
+
+} // namespace
+
+void RenderFrame()
+{
+    DrawCameras();
+    // What a camera laid down serves the filters of its own frame alone: a background's picture is not held past it,
+    // nor once its camera has gone.
+    state->laid.reset();
 }
 
 void RenderCamera(const Camera& camera)
