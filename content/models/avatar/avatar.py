@@ -786,8 +786,9 @@ def braid(mat, tie_colour, joints):
 # edge-on from the front, one tress a side read beside her face as a narrow panel. It falls to her waist over her
 # sleeve, as her card's does, and rides the arm below her shoulder (riding_the_arm): hung from her chest, it went
 # into the forearm in every pose that brings a hand before her hip, and ended at her elbow to keep out of it. Her
-# card's waves go on beside her sleeves in the tresses behind her (WAVY_TRESSES). It is as narrow as her card's
-# locks there: a fifth broader and reaching 2.5 cm further out, it read as a cushion broader than her shoulders.
+# card's waves go on beside her sleeves in the tresses behind her (WAVY_TRESSES). It is as broad as her card's soft
+# mass there, spreading in over her chest rather than out: a sixth narrower and ending 1 cm further out, it read
+# narrower than the card's; a fifth broader and reaching 2.5 cm further out, as a cushion broader than her shoulders.
 # Its end falls over the haori's front beside the sleeve: 3.5 cm further out, over the sleeve, it lay within the
 # festival kimono's wider sword-arm sleeve in every calm clip. It ends at her waist, at the obi's lower edge: 5 cm
 # lower, its point lay within that sleeve as her sword hand rests before her, and within either sleeve as she is
@@ -795,7 +796,7 @@ def braid(mat, tie_colour, joints):
 # Each tress: how far out from her middle it falls at its top and at its end, how much further back it lies, its
 # breadth, how far down it reaches, and where in its sway it starts.
 TRESSES_BEFORE = {
-    "wavy": [(0.1, 0.15, 0.004, 0.072, 0.93, 0.0)],
+    "wavy": [(0.1, 0.14, 0.004, 0.084, 0.93, 0.0)],
 }
 # How far out and in a tress sways at most, and how many times down its length: her card's waves swing its edges
 # and lines out and in about every 28 cm, 1.7 times down a tress that ends over her upper arm. Swings of 1.8 cm, on

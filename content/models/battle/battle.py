@@ -158,8 +158,9 @@ SWEEP_CLEAR = {"j_arm_R": (-40, 0, 0)}
 CUT_PAST_HER_FACE = {"j_arm_R": (20, 0, 25)}
 # The cut's end with the elbow a little more bent, the fist a little higher: as the attack's, the sweep that follows
 # it took the fist of the warden of the fullest figure a millimetre into her hakama, and with the whole arm brought
-# further forward (CUT_CLEAR), the upper arm went into the haori.
-VICTORY_CUT_END = {"j_forearm_R": (-6, 0, 0)}
+# further forward (CUT_CLEAR), the upper arm went into the haori. Bent 4 degrees less, the sleeve's cuff came up
+# under the end of the waves before her left shoulder as the cut ended.
+VICTORY_CUT_END = {"j_forearm_R": (-10, 0, 0)}
 
 
 def make_victory(armature):

@@ -1184,9 +1184,9 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 constexpr StillListed<int> HairStillCrossingArms[] = {
     // The waves before her shoulders.
     {"HAIR_0005", "attack", 22},
-    {"HAIR_0005", "special_single", 22},
-    {"HAIR_0005", "special_all", 20},
-    {"HAIR_0005", "entry", 8},
+    {"HAIR_0005", "special_single", 20},
+    {"HAIR_0005", "special_all", 19},
+    {"HAIR_0005", "entry", 4},
     {"HAIR_0005", "victory", 20},
     // The braid over her right shoulder.
     {"HAIR_0008", "attack", 14},
