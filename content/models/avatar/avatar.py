@@ -395,14 +395,15 @@ def at_height(path, height):
     return path[-1]
 
 
-def riding_the_arm(path, side, joints):
+def riding_the_arm(path, side, joints, drape_above=0.0):
     """Weighing segments down hair that hangs before an arm, from where it lies on her chest: with the chest down
     to beside her neck, with the lift that takes it in as the arm rises (rig.LIFTS) down to her shoulder, then with
     the drapes that swing forwards as the upper arm and the forearm do (rig.DRAPES), so that it stays before the arm;
-    hung from the chest alone, it lay through the sleeve whenever the arm came forwards."""
+    hung from the chest alone, it lay through the sleeve whenever the arm came forwards. The drapes take it from
+    `drape_above` over her shoulder."""
     upper, lower = rig.DRAPES[side]
     lift = rig.LIFTS[side]
-    shoulder = at_height(path, joints[f"j_arm_{side}"].z)
+    shoulder = at_height(path, joints[f"j_arm_{side}"].z + drape_above)
     elbow = at_height(path, joints[f"j_forearm_{side}"].z)
     if path[0].z > joints[lift].z:
         below_ear = at_height(path, joints[lift].z)
@@ -477,14 +478,21 @@ def upright_lock(mat):
                        across=(0, 1, 0))
 
 
-# Below each bun her side hair falls from behind her ear to her shoulder, flaring out at its end, as on her cards:
-# its breadth round her head and its thickness out from it, which is what shows of it from the front, as full as the
-# cards' side hair (at 2 cm it hung beside her face as a thin tail; reaching her chest, it read as a second pair of
-# tails). Its end flares out just over the top of her shoulder, a little behind its middle: 3 cm lower, it lay within
-# the sleeve's top in every pose; 4 cm lower and 2.5 cm further forwards, the cheer's raised arm came up through it.
-BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.115, 0.03, 1.4), (0.14, 0.025, 1.35), (0.162, 0.03, 1.315),
-                 (0.182, 0.035, 1.29)]
-BUN_LOCK_RADII = [(0.04, 0.026), (0.056, 0.04), (0.06, 0.046), (0.05, 0.04), (0.006, 0.005)]
+# Below each bun her side hair falls from behind her ear and forwards over her shoulder to below it, before her
+# chest, as on her cards: its breadth round her head and its thickness out from it beside her face, which is what
+# shows of it from the front, its breadth turning to face the front as it comes forwards (left round her head, it
+# stood before her shoulder edge-on). Ending over the top of her shoulder, it read shorter than the cards'; 3 cm lower
+# it lay within the sleeve's top in every pose. It rides the arm (riding_the_arm), as the waves before a shoulder do:
+# laid over the top of her shoulder, the root of the raised sword arm and of the cheer's arm came up through it.
+BUN_LOCK_PATH = [(0.085, 0.04, 1.47), (0.108, 0.025, 1.41), (0.112, -0.01, 1.36), (0.115, -0.05, 1.31),
+                 (0.12, -0.078, 1.26), (0.128, -0.085, 1.21), (0.136, -0.085, 1.165), (0.142, -0.085, 1.13)]
+BUN_LOCK_RADII = [(0.04, 0.026), (0.05, 0.035), (0.046, 0.028), (0.04, 0.023), (0.04, 0.022), (0.043, 0.022),
+                  (0.043, 0.02), (0.012, 0.008)]
+# The drapes carry it from the top of her upper arm, 5 cm above her shoulder: from the shoulder itself, the arm's top
+# came up through the lock above it as the arm came level across her front, in the single special and the victory.
+BUN_LOCK_DRAPE_ABOVE = 0.05
+# How far each ring's breadth has turned from round her head to across her front: as it comes forwards.
+BUN_LOCK_FACING_FRONT = [0, 0, 0.5, 1, 1, 1, 1, 1]
 # Her cards set the buns high on either side of her crown, round and whole: where each sits (out, back, up from the
 # head's middle) and its radii. Centred on the cap, half of each was sunk in it, and from the front they showed
 # as two small bumps; 2.5 cm further in than the card's, where only its inner edge meets the cap, a third of each was
@@ -493,13 +501,17 @@ BUN_AT = (0.105, 0.03, 0.13)
 BUN_RADII = (0.06, 0.057, 0.055)
 
 
-def bun_locks(mat):
+def bun_locks(mat, joints):
     pieces = []
     for s in (1, -1):
         path = [Vector((x * s, y, z)) for x, y, z in BUN_LOCK_PATH]
-        lock = shapes.tube(f"bun_lock_{s}", path, BUN_LOCK_RADII, mat, segments=8,
-                           across=parts.round_the_head(90 * s))
-        pieces.append(shapes.weigh(lock, [("j_head", path[0], path[1]), ("j_chest", path[1], path[-1])]))
+        round_the_head = parts.round_the_head(90 * s)
+        frames = [shapes.ring_frame(path, i, round_the_head.lerp(Vector((s, 0, 0)), front))
+                  for i, front in enumerate(BUN_LOCK_FACING_FRONT)]
+        lock = shapes.tube(f"bun_lock_{s}", path, BUN_LOCK_RADII, mat, segments=8, frames=frames)
+        side = "L" if s == 1 else "R"
+        bones = [("j_head", path[0], path[1])] + riding_the_arm(path[1:], side, joints, BUN_LOCK_DRAPE_ABOVE)
+        pieces.append(shapes.weigh(lock, bones))
     return pieces
 
 
@@ -533,8 +545,8 @@ def bun_coil(bun, centre, s, colour):
     return shapes.rigid(coil, "j_head")
 
 
-def buns(mat, tie):
-    pieces = bun_locks(mat)
+def buns(mat, tie, joints):
+    pieces = bun_locks(mat, joints)
     for s in (1, -1):
         centre = parts.HEAD_CENTRE + Vector(BUN_AT) * Vector((s, 1, 1))
         bun = shapes.ellipsoid(f"bun_{s}", centre, BUN_RADII, mat, rings=8, segments=12)
@@ -1022,7 +1034,7 @@ def back_style(style, mat, tie, joints, trim):
     if style == "twintails":
         return side_tails(mat, tie, joints)
     if style == "buns":
-        return buns(mat, tie)
+        return buns(mat, tie, joints)
     if style in ROUNDED_CUTS:
         return rounded_cut(style, mat, **ROUNDED_CUTS[style])
     raise ValueError(f"the back style \"{style}\" is not made yet")
