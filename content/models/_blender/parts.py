@@ -1101,6 +1101,25 @@ HAORI_CORD_HEIGHTS = (1.075, 1.04)
 HAORI_CORD_DEPTH = -0.119
 HAORI_CORD_RADIUS = 0.0028
 HAORI_CLASP = (0.014, 0.004)
+# The emblem on the clasp's face, as every warden's card draws it: the lantern flame of her order, in her colour
+# darkened by a quarter towards the pictures' ink (their "dark 25"), two thirds as tall as the clasp is broad, just
+# before the gold. Its outline and the tongue of gold left inside it are cubic curves from the point before each, as
+# its picture draws them (content/art/_parts/motif/flame.svg: x towards her left, y down, 100 tall); each curve is
+# taken at this many points.
+CLASP_FLAME = ((4, -52), [((8, -28), (34, -14), (34, 16)), ((34, 38), (18, 50), (0, 50)),
+                          ((-20, 50), (-34, 36), (-34, 16)), ((-34, 2), (-28, -8), (-20, -16)),
+                          ((-19, -8), (-16, -4), (-12, -2)), ((-16, -22), (-8, -40), (4, -52))])
+CLASP_FLAME_TONGUE = ((1, 6), [((-6, 16), (-14, 22), (-14, 31)), ((-14, 46), (15, 46), (15, 31)),
+                               ((15, 21), (4, 17), (1, 6))])
+CLASP_FLAME_STEPS = 3
+CLASP_FLAME_SCALE = 0.2 / 15  # of the picture's units to the clasp's radius: the card's clasp is 15 of its units round
+EMBLEM_LIFT = 0.0008  # as far as the eyes' layers lie over each other, or the depth test loses it
+EMBLEM_INK = (0.10, 0.06, 0.19)  # the pictures' ink
+EMBLEM_DARKENING = 0.25
+# The collar's band, as the uniform's card shades it: her colour taken 15% of the way to its shade, which is the
+# colour multiplied by the pictures' shadow tint (their "shade 15"); the festival card's is her colour itself.
+PICTURE_SHADOW_TINT = (0.56, 0.47, 0.72)
+COLLAR_SHADE = {"uniform": 0.15, "festival": 0.0}
 # How far over each front's band the cord's ends reach, from the haori's edge, and how far before the cloth under it
 # the cord lies: the kimono's, or the band's face.
 CORD_OVER_BAND = 0.007
@@ -1129,6 +1148,8 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     hakama = material("DRESS_hakama", skirt_colour, shade(skirt_colour, 0.6), outline=0.007)
     boots = material("DRESS_boots", hex_colour("#4a2e2a"), hex_colour("#2c1a1a"), outline=0.006)
     gold = material("DRESS_cord", hex_colour("#f2c75c"), hex_colour("#b88a30"), outline=0.004)
+    collar_cloth = shapes.tone("DRESS_collar", trim, mix(own, [c * t for c, t in zip(own, PICTURE_SHADOW_TINT)],
+                                                          COLLAR_SHADE[kind]))
 
     top = shapes.tube(
         "top",
@@ -1144,8 +1165,9 @@ def dress(armature, look, kind="uniform", tie_bow=None):
     pieces = [top]
     if not festival:
         haori = haori_body(trim, gold, joints, cut)
-        pieces += [haori] + haori_lapels(hakama, gold, joints, haori) + haori_cord(gold, joints, haori)
-    collar = collar_bands(white, trim, joints)
+        emblem = shapes.tone("DRESS_emblem", gold, mix(own, EMBLEM_INK, EMBLEM_DARKENING), outlined=False)
+        pieces += [haori] + haori_lapels(hakama, gold, joints, haori) + haori_cord(gold, emblem, joints, haori)
+    collar = collar_bands(white, collar_cloth, joints)
     pieces += collar
     # The haori's sleeves are of her colour, edged with a gold line at the opening, and dark within, where the
     # kimono's sleeve shows at her wrist, as her cards draw them; the festival kimono's are of its cloth, edged and
@@ -1446,9 +1468,9 @@ def over_front_edge(ring, side):
     return Vector((at.x * side, at.y, at.z)), Vector((along.x, along.y * side, 0))
 
 
-def haori_cord(gold, joints, haori):
-    """The haori's cord, from front to front across her chest, and its round clasp in the middle: its ends lie on
-    the fronts' bands, and between them it hangs before the kimono."""
+def haori_cord(gold, emblem, joints, haori):
+    """The haori's cord, from front to front across her chest, and its round clasp in the middle with the emblem of
+    the cloth `emblem` on its face: its ends lie on the fronts' bands, and between them it hangs before the kimono."""
     ends, middle = HAORI_CORD_HEIGHTS
     chest = [ring for ring in TOP_RINGS if ring[0] in (1.0, 1.1)]
     def ring_at(z):
@@ -1472,9 +1494,43 @@ def haori_cord(gold, joints, haori):
     centre = path[2]
     clasp = shapes.tube("haori_clasp", [centre + Vector((0, thickness, 0)), centre - Vector((0, thickness, 0))],
                         [(radius, radius)] * 2, gold, segments=12)
-    for piece in (cord, clasp):
+    flame = clasp_emblem(centre - Vector((0, thickness + EMBLEM_LIFT, 0)), radius, emblem)
+    for piece in (cord, clasp, flame):
         shapes.weigh(piece, torso_bones(joints))
-    return [cord, clasp]
+    return [cord, clasp, flame]
+
+
+def curve_points(start, curves, steps):
+    """Points along a closed chain of cubic curves from `start`, `steps` to each curve: the last is the start."""
+    points, before = [], start
+    for c1, c2, end in curves:
+        for k in range(1, steps + 1):
+            t = k / steps
+            points.append(tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                                for a, b, c, d in zip(before, c1, c2, end)))
+        before = end
+    return points
+
+
+def clasp_emblem(centre, radius, mat):
+    """The lantern flame (CLASP_FLAME) facing out from her at `centre`, sized to a clasp of `radius`, its tongue
+    left open."""
+    scale = radius * CLASP_FLAME_SCALE
+    loops = [[Vector((x * scale, -y * scale, 0)) for x, y in curve_points(*outline, CLASP_FLAME_STEPS)]
+             for outline in (CLASP_FLAME, CLASP_FLAME_TONGUE)]
+    flat = [point for loop in loops for point in loop]
+    vertices = [centre + Vector((p.x, 0, p.y)) for p in flat]
+    faces = [tuple(triangle) for triangle in geometry.tessellate_polygon(loops)]
+    flame = shapes.new_object("clasp_emblem", vertices, faces, [mat])
+    face_out(flame, Vector((0, -1, 0)))
+    return flame
+
+
+def face_out(obj, direction):
+    """Turns each face of a flat piece to face `direction`, whichever way its corners ran."""
+    for polygon in obj.data.polygons:
+        if polygon.normal.dot(direction) < 0:
+            polygon.flip()
 
 
 def cord_end(haori, z):

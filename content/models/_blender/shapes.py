@@ -388,6 +388,11 @@ def bind(obj, armature):
 # of a larger picture: a view of her at PRINT_TEXELS a metre, each face seen from the side it faces most
 # (print_view), right of the colour cells, where a swap texture draws her motifs over the cloth's colour
 # (content/avatar/_dresses.xml). The colour cells keep their places.
+#
+# A tone is a colour of its own for some faces of one cloth (the collar's band, a shade darker than the haori of the
+# same cloth; the emblem on the gold clasp): a cell of the picture as a material's is, which those faces sample, but
+# drawn with the cloth they belong to (`merge_tones`), so that a tone costs no sub-mesh, and no draw, of its own.
+# The tones' cells come after the plain materials'.
 
 ATLAS_CELLS = 4  # cells on each side
 ATLAS_CELL = 32  # pixels on each side of a cell
@@ -506,9 +511,39 @@ def print_uv(x, z):
     return picture_uv(PRINTED_ATLAS_SIZE, left + px, top + py)
 
 
+def tone(name, host, colour, outlined=True):
+    """A tone of the material `host`: faces given it sample their own cell, in `colour`, and are drawn as `host`.
+    Those not `outlined` are left out of the outline hull (a flat emblem, whose line would only show from behind)."""
+    result = material(name, colour, outline=host["_Outline_Width"] if outlined else 0.0)
+    result["atlas_host"] = host.name
+    return result
+
+
+def is_tone(mat):
+    return mat is not None and "atlas_host" in mat
+
+
+def merge_tones(obj):
+    """Hands the faces of each tone on `obj` to the material that the tone belongs to, once they have their UVs."""
+    mesh = obj.data
+    for index in reversed(range(len(mesh.materials))):
+        mat = mesh.materials[index]
+        if not is_tone(mat):
+            continue
+        host = mat["atlas_host"]
+        if host not in mesh.materials:
+            mesh.materials.append(bpy.data.materials[host])
+        host_index = mesh.materials.find(host)
+        for polygon in mesh.polygons:
+            if polygon.material_index == index:
+                polygon.material_index = host_index
+        mesh.materials.pop(index=index)
+
+
 def unwrap(obj):
-    """Gives a mesh its UV map: a view from the front, inside its atlas cell for a material that has one; a printed
-    material's from the side that each face faces, in the print cell."""
+    """Gives a mesh its UV map: a view from the front, inside its atlas cell for a material that has one (a tone's
+    faces in the tone's cell, and then drawn as the material it belongs to); a printed material's from the side that
+    each face faces, in the print cell."""
     mesh = obj.data
     layer = mesh.uv_layers.get("UVMap") or mesh.uv_layers.new(name="UVMap")
     turn = obj.matrix_world.to_3x3()
@@ -524,6 +559,7 @@ def unwrap(obj):
                 layer.data[loop].uv = print_uv(*print_view(co, normal))
             else:
                 layer.data[loop].uv = cell_uv(int(cell), co.x, co.z, int(mat.get("atlas_size", ATLAS_SIZE)))
+    merge_tones(obj)
 
 
 def unwrap_all():

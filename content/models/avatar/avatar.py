@@ -1606,8 +1606,9 @@ def picture_of(model_id, printed=None):
 
 
 def own_materials(prefix):
-    """A part's materials, in the order of their names: the order of their cells in its picture."""
-    return sorted((m for m in bpy.data.materials if m.name.startswith(prefix)), key=lambda m: m.name)
+    """A part's materials in the order of their cells in its picture: by name, and its tones after the others."""
+    return sorted((m for m in bpy.data.materials if m.name.startswith(prefix)),
+                  key=lambda m: (shapes.is_tone(m), m.name))
 
 
 def dress(kind, pattern):

@@ -3,6 +3,7 @@
 #include "engine/assets/models/Model.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
@@ -27,6 +28,7 @@
 #include <optional>
 #include <ranges>
 #include <set>
+#include <tuple>
 
 namespace Engine::Testing {
 namespace {
@@ -426,13 +428,23 @@ TEST_F(SampleModels, ADressDrawsItsPrintFromThePrintCellOfPicturesAllOfOneSize)
                     if (!picture)
                         continue;
                     size = Vector2(picture->Width(), picture->Height());
-                    // The printed cloth lies wholly in the print cell, and every other within the colour cells.
+                    // Every other cloth lies within the colour cells. The printed cloth lies in the print cell
+                    // but for the faces of a colour of its own (the uniform's collar band, a shade darker than her
+                    // haori), each of which lies wholly in its colour cell.
                     const bool printed = materials[subMesh]->Name() == dress.printed;
-                    for (const std::uint32_t vertex : mesh.Triangles(subMesh)) {
-                        const float u = mesh.Uv()[vertex].x;
-                        ASSERT_EQ(u > PrintCellLeft, printed)
-                            << name << "'s " << materials[subMesh]->Name() << " at u " << u;
+                    const std::vector<std::uint32_t>& triangles = mesh.Triangles(subMesh);
+                    std::size_t inPrintCell = 0;
+                    for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
+                        const auto inCell = [&](int corner) {
+                            return mesh.Uv()[triangles[at + corner]].x > PrintCellLeft;
+                        };
+                        ASSERT_TRUE(inCell(0) == inCell(1) && inCell(1) == inCell(2))
+                            << name << "'s " << materials[subMesh]->Name() << " crosses the print cell's edge";
+                        ASSERT_TRUE(printed || !inCell(0)) << name << "'s " << materials[subMesh]->Name();
+                        inPrintCell += inCell(0);
                     }
+                    if (printed)
+                        EXPECT_GT(inPrintCell, triangles.size() / 3 / 2) << name << "'s " << dress.printed;
                 }
             }
             ASSERT_TRUE(size) << name << " draws no picture";
@@ -718,6 +730,84 @@ TEST_F(SampleModels, TheCollarLeavesHerThroatBareAndCrossesJustBelowIt)
                                  return CrossingFrom + (CrossingTo - CrossingFrom) * float(i) / 7.0F;
                              });
         EXPECT_TRUE(std::ranges::any_of(heights, crossed)) << name << ": the collar does not cross her middle";
+    });
+}
+
+// Each warden's uniform shades its collar's band and the flame on its clasp as her card does: the band one colour a
+// little darker than her haori's cloth, of the same hue (her colour taken 15% of the way to its shade), and the flame
+// darker still, on the clasp's face before her chest. The tones are cells of their own in her picture, which a
+// change in the order of the cells would give another cloth's colour.
+constexpr float CollarShadeFrom = 0.03F;
+constexpr float CollarShadeTo = 0.15F;
+constexpr float FlameAtLeast = 0.1F;
+constexpr float ClaspHeight = 1.04F;
+constexpr float ClaspReach = 0.02F;
+
+Color32 TexelAt(const Bitmap& picture, Vector2 uv)
+{
+    const int x = std::clamp(static_cast<int>(uv.x * picture.width), 0, picture.width - 1);
+    // UVs count up from the picture's bottom row, and its rows down from its top.
+    const int y = std::clamp(static_cast<int>((1 - uv.y) * picture.height), 0, picture.height - 1);
+    return picture.At(x, y);
+}
+
+float Brightness(Color32 colour)
+{
+    return (colour.r + colour.g + colour.b) / (3.0F * 255);
+}
+
+// The texel that most of the triangles' middles sample.
+Color32 MostSampled(const Mesh& mesh, const std::vector<std::array<std::uint32_t, 3>>& triangles, const Bitmap& picture)
+{
+    std::map<std::array<int, 3>, int> counts;
+    Color32 most;
+    int highest = 0;
+    for (const auto& [a, b, c] : triangles) {
+        const Color32 texel = TexelAt(picture, (mesh.Uv()[a] + mesh.Uv()[b] + mesh.Uv()[c]) / 3.0F);
+        const int count = ++counts[{texel.r, texel.g, texel.b}];
+        if (count > highest)
+            std::tie(highest, most) = std::tie(count, texel);
+    }
+    return most;
+}
+
+TEST_F(SampleModels, AUniformsCollarAndClaspsFlameTakeTheShadesOfHerCard)
+{
+    ForEachDress("0001", [&](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+        const Ref<SkinnedMeshRenderer>* dress = Named(renderers, "DRESS");
+        ASSERT_TRUE(dress) << name;
+        const Mesh& mesh = *(*dress)->SharedMesh();
+        std::vector<std::array<std::uint32_t, 3>> haori, collar;
+        for (const auto& triangle : TrianglesOf(mesh, (*dress)->SharedMaterials(), "DRESS_trim"))
+            (mesh.Uv()[triangle[0]].x > PrintCellLeft ? haori : collar).push_back(triangle);
+        const auto gold = TrianglesOf(mesh, (*dress)->SharedMaterials(), "DRESS_cord");
+        ASSERT_FALSE(collar.empty()) << name;
+        for (int warden = 1; warden <= 8; ++warden) {
+            const std::string texture = fmt::format("DRESS_0001_{:02}_D", warden);
+            const Asset<Texture> loaded = bundle->Load<Texture>(texture);
+            ASSERT_TRUE(loaded) << texture;
+            const Bitmap picture = loaded->ReadPixels();
+            const Color32 cloth = MostSampled(mesh, haori, picture);
+            const Color32 band = MostSampled(mesh, collar, picture);
+            const float shade = 1 - Brightness(band) / Brightness(cloth);
+            EXPECT_TRUE(shade > CollarShadeFrom && shade < CollarShadeTo) << texture << ": the collar " << shade;
+            // Of her hue: her colour's strongest channel is the band's.
+            const auto strongest = [](Color32 c) { return c.r >= std::max(c.g, c.b) ? 0 : c.g >= c.b ? 1 : 2; };
+            EXPECT_EQ(strongest(band), strongest(cloth)) << texture;
+            const Color32 metal = MostSampled(mesh, gold, picture);
+            int flame = 0;
+            for (const auto& triangle : gold) {
+                const Vector3 middle =
+                    (mesh.Vertices()[triangle[0]] + mesh.Vertices()[triangle[1]] + mesh.Vertices()[triangle[2]]) / 3.0F;
+                const Vector2 uv = (mesh.Uv()[triangle[0]] + mesh.Uv()[triangle[1]] + mesh.Uv()[triangle[2]]) / 3.0F;
+                if (Brightness(TexelAt(picture, uv)) > Brightness(metal) * (1 - FlameAtLeast))
+                    continue;
+                ++flame;
+                EXPECT_LT(glm::length(Vector2(middle.x, middle.y - ClaspHeight)), ClaspReach) << texture;
+                EXPECT_LT(Brightness(TexelAt(picture, uv)), Brightness(band)) << texture;
+            }
+            EXPECT_GT(flame, 10) << texture << ": no flame on the clasp";
+        }
     });
 }
 
