@@ -902,12 +902,16 @@ WAVY_TRESS_RINGS = 17
 # half breadth at heights down it, and each tress's path as the card's curve (four points), with its breadth.
 # The card starts both at her crown, under the fringe that it paints over them; here they start under the cap, where
 # it covers them, at the head's sides behind her ears: from the card's crown they stood up out of the cap as horns.
-LONG_SHEET_EDGE = [(80, -70), (96, 40), (122, 150), (150, 280), (168, 400), (174, 500), (172, 590)]
+# Below her shoulders the sheet spreads out under the tresses as far as they flare, and the tresses are broader than
+# the card's strokes, lying over each other, so that beside her arms they read as the card's one soft sheet of hair:
+# the sheet no broader than at her shoulders and the tresses at the strokes' breadths, they hung beside her sleeves
+# as separate stiff panels with the sky between them.
+LONG_SHEET_EDGE = [(80, -70), (96, 40), (122, 150), (160, 280), (200, 400), (235, 500), (255, 590)]
 # Their ends lie further out than the card's, by as much as her arms hang further out from her than the card's: at
 # the card's, the sleeve hid them.
-LONG_TRESSES = [((95, -30), (150, 100), (200, 400), (290, 620), 70),
-                ((90, -50), (165, 20), (165, 250), (305, 540), 52),
-                ((100, -20), (160, 60), (215, 270), (315, 440), 24)]
+LONG_TRESSES = [((95, -30), (150, 100), (200, 400), (290, 620), 110),
+                ((90, -50), (165, 20), (165, 250), (305, 540), 92),
+                ((100, -20), (160, 60), (215, 270), (315, 440), 62)]
 # How far behind her middle they lie, from their top under the cap to below her shoulder blades and on down: close
 # along her back and the backs of her arms, as a hanging sheet does, where the old sheet stood out behind her like a
 # board, and out over the haori where it stands off her hips. Its sides come round her: at its edges the sheet lies
