@@ -1069,7 +1069,8 @@ KIMONO_SKIRT_ROUNDNESS = 1.2
 # edge was lost in it.
 TOP_ROUNDNESS = 1.2
 # The haori is a body of its own over the top, as her cards draw it: it lies on her shoulders, stands off her chest
-# and falls loose over the sash, which it hides at her sides, and hangs over the hakama to mid-thigh, open in front.
+# and falls loose over the sash, which it hides at her sides, and hangs over the hakama nearly to the knee, open in
+# front.
 # Its rings above the sash (height, centre's depth, half width, half depth, and how far out from the middle its front
 # edge lies, where each front's band begins) stand off the top most over her chest and come in at her waist, where
 # her arms lie along her sides in the battle's reactions: standing off there too, it hung straight down from her
@@ -1086,11 +1087,13 @@ TOP_SEGMENTS = 20
 # The top under the haori: what lies further round from the front than this is always under the haori's body, which
 # stands off it, and is left out; nearer the front the top shows through the opening and under the arms.
 UNDER_HAORI_FROM = math.radians(100)
-# The cord round the sash, and the haori's fronts and back below it: they hang open over the hakama to mid-thigh, as
-# her cards draw them, a little off its cloth (and its pleats) all the way down.
+# The cord round the sash, and the haori's fronts and back below it: they hang open over the hakama nearly to the
+# knee, as her cards draw them, a little off its cloth (and its pleats) all the way down, and a third of the hakama
+# shows below the hem, over the boots. Its rings keep no more than 7 cm apart: 8 cm apart, the hakama's flare
+# came out between them as she stood.
 OBI_CORD_RADII = (0.121, 0.096)
-HAORI_HEM = 0.63
-HAORI_RINGS = 6
+HAORI_HEM = 0.56
+HAORI_RINGS = 7
 # The gold line along the haori's hem, as every card draws it: how far up from the hem it reaches.
 HEM_LINE_HEIGHT = 0.012
 HAORI_SEGMENTS = 26

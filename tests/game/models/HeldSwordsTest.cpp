@@ -813,6 +813,76 @@ TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
     cuts.Report("through the haori");
 }
 
+// The haori's skirts below the sash, which hang open over the hakama down to its hem, a little off its cloth; the
+// hakama under them at the same heights. Below the hem of the haori's sleeves at rest, and within their reach, so that
+// the sleeves of the same cloth are left out.
+constexpr ClothBounds HaoriSkirts{
+    .cloth = "DRESS_trim", .lowest = 0.4f, .highest = 0.85f, .furthestOut = 0.25f, .alongEdges = true};
+constexpr ClothBounds HakamaUnderTheHaori{
+    .cloth = "DRESS_hakama", .lowest = 0.4f, .highest = 0.85f, .furthestOut = 0.25f, .alongEdges = true};
+// Where a sword still goes into the skirts (a clip), and how far at most over every warden: the end of the grip behind
+// her fist, at her hip, as the photo mode's rest sets her hands there and as 千冬's two blades come down with her in
+// the damage and the death.
+constexpr StillListed<float> SwordsStillInTheSkirts[] = {
+    {"rest", "sword", 0.016f},
+    {"damage", "sword", 0.016f},
+    {"death", "sword", 0.017f},
+};
+
+// Where the haori's skirts stand off the hakama, a hand or a blade that passes by her outside the hakama stays outside
+// the haori too while she stands: a hand between them shows cut off at the haori's edge. Measured where her hips are at
+// rest, as the skirts hang from them. (The hakama is not measured against the skirts: the fronts' bands, of its cloth,
+// lie over them.)
+TEST_F(HeldSwords, NoClipPutsAHandOrASwordThroughTheHaorisSkirtsWhileSheStands)
+{
+    std::vector<SwordPoints> swords;
+    for (const char* code : Swords)
+        swords.push_back(LoadSword(code));
+    WorstAt cuts(HaoriGraze);
+    StillListedPlaces listed(SwordsStillInTheSkirts, HaoriGraze);
+    int posesChecked = 0;
+    ForEachWardenDressed("0001", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
+        const ClothSamples skirtsCloth(dress, HaoriSkirts);
+        const ClothSamples hakamaCloth(dress, HakamaUnderTheHaori);
+        std::vector<std::string> hands{"R"};
+        if (warden.isDualWeapon)
+            hands.push_back("L");
+        ForEachArmedPose(warden, "j_hip", HaoriFrameStep, [&](const ArmedPose& pose) {
+            if (!Standing(pose))
+                return;
+            ++posesChecked;
+            const Vector2 around(0);
+            const ClothReach skirts(skirtsCloth, &pose.joints, pose.toRest, around);
+            const ClothReach hakama(hakamaCloth, &pose.joints, pose.toRest, around);
+            ASSERT_FALSE(skirts.Empty() || hakama.Empty()) << name << " " << pose.where << " " << pose.time;
+            const auto cutting = [&](Vector3 posed, float radius) {
+                const Vector3 at(pose.toRest * Vector4(posed, 1));
+                return hakama.Depth(at, radius) > 0 ? 0 : skirts.Depth(at, radius);
+            };
+            for (const std::string side : {"L", "R"}) {
+                float deepest = 0;
+                for (const Vector3& point : HandPoints(pose.joints, side))
+                    deepest = std::max(deepest, cutting(point, HandRadius));
+                cuts.Record(pose.where + " " + side + " hand", deepest, pose.time);
+            }
+            for (const std::string& hand : hands) {
+                const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
+                for (const SwordPoints& sword : swords) {
+                    float deepest = 0;
+                    for (const Vector3& point : sword.points)
+                        deepest = std::max(deepest, cutting(Vector3(grip * Vector4(point, 1)), 0));
+                    listed.Reached(pose.clip, "sword", deepest);
+                    if (deepest > listed.Allowed(pose.clip, "sword"))
+                        cuts.Record(pose.where + " " + sword.code, deepest, pose.time);
+                }
+            }
+        });
+    });
+    EXPECT_GT(posesChecked, 1000);
+    cuts.Report("through the haori's skirts");
+    listed.ExpectNoneClear("the sword is clear of the skirts");
+}
+
 // The festival kimono's skirt, from below the obi to just above its hem: the skirt alone, not the skin under it,
 // which is of its cloth.
 constexpr ClothBounds KimonoSkirt{
