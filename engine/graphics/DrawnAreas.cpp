@@ -128,10 +128,11 @@ struct MeshCover {
 };
 
 // The areas of a mesh: one for each of its cover boxes, or that of its one box.
-void AddAreasOfMesh(const DrawList& list, const MeshCover& mesh, std::vector<PixelRect>& areas)
+void AddAreasOfMesh(const DrawList& list, const MeshCover& mesh, MeshBoxes boxes, std::vector<PixelRect>& areas)
 {
     const MeshDraw& draw = *mesh.draw;
-    const std::span<const WorldBox> cover = list.CoverBoxesOf(draw);
+    const std::span<const WorldBox> cover =
+        boxes == MeshBoxes::AsDrawn ? list.CoverBoxesOf(draw) : std::span<const WorldBox>();
     const WorldBox whole{.low = draw.worldLow, .high = draw.worldHigh};
     for (const WorldBox& box : cover.empty() ? std::span(&whole, 1) : cover) {
         if (const std::optional<PixelRect> area = AreaOfBox(list, draw, box, mesh.outlineWidth))
@@ -358,7 +359,7 @@ std::optional<PixelRect> PixelsUnder(std::span<const DrawList::ClipVertex> point
     return span.Pixels();
 }
 
-std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
+std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin, MeshBoxes boxes)
 {
     std::vector<PixelRect> areas;
     std::vector<MeshCover> meshes;
@@ -377,7 +378,7 @@ std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin)
             found->outlineWidth = std::max(found->outlineWidth, OutlineWidthOf(draw));
     }
     for (const MeshCover& mesh : meshes)
-        AddAreasOfMesh(list, mesh, areas);
+        AddAreasOfMesh(list, mesh, boxes, areas);
     std::vector<PixelRect> kept;
     for (const PixelRect& area : areas) {
         if (const PixelRect onGrid = OnCoverGrid(Grown(area, margin), list.Viewport()); !onGrid.IsEmpty())

@@ -21,7 +21,11 @@ std::optional<PixelRect> PixelsUnder(std::span<const DrawList::ClipVertex> point
 // shadow by those boxes laid flat; one that reaches behind the eye covers the whole view. Boxes apart stay apart
 // although they overlap others: three figures in a row, each with her sword and shadow, cover their own rectangles, not
 // the one around all three.
-std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin);
+//
+// Before the list is drawn its meshes' cover boxes are not known yet: `AroundEach` counts each mesh by its one box in
+// the world alone, which its bones' boxes lie within, and leaves the cover boxes to be made once it is drawn.
+enum class MeshBoxes : std::uint8_t { AsDrawn, AroundEach };
+std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin, MeshBoxes boxes = MeshBoxes::AsDrawn);
 
 // Rectangles of the list's view that share no pixel and together cover all that its flat triangles may cover, each
 // triangle by its box within its clip, out to a grid of `step` pixels: the few places that a picture of them holds

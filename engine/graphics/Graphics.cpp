@@ -85,6 +85,15 @@ struct LaidPicture {
     std::uint64_t stamp = 0;
 };
 
+// What the screen holds from the last frame that drew a stage over views that all laid kept pictures down: what the
+// views were and laid, and where the stage's picture differed from its ground's, so that the next frame of the same
+// views can draw anew only round the stage's figures.
+struct ShownStage {
+    std::uint64_t views = 0;
+    std::vector<PixelRect> band;
+    std::uint64_t screenStamp = 0;
+};
+
 struct State {
     Asset<RenderTexture> screen;
     // Copies pixels as they are.
@@ -96,6 +105,7 @@ struct State {
     KeptBelow below;
     std::vector<PixelRect> redrawn;
     std::optional<LaidPicture> laid;
+    std::optional<ShownStage> shownStage;
 };
 
 PerRun<State> state;
@@ -317,19 +327,12 @@ std::optional<FilterGround> GroundIn(const RenderTexture& target, const PixelRec
     return FilterGround{.picture = laid->picture.Get(), .shows = laid->shows};
 }
 
-// A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
-// over the parts that it drew into alone: a character over a background costs no copy of the whole view, nor a pass
-// over the background, which has filters of its own where it wants them. Where what lies behind is a kept picture,
-// the first filter that adds to the picture is told so, and where the camera drew: its light can be the same over
-// the rest of the view from one frame to the next.
-void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain,
-                            const RenderTexture& target, int reach)
+// Runs the chain of a camera that has drawn straight into its target: the filters with a reach over the parts that
+// it drew into, the first that adds to the picture over the ground that lay there, if that is known.
+void FilterWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target,
+                      const std::vector<PixelRect>& parts, const PixelRect& view, int reach,
+                      std::optional<FilterGround> ground)
 {
-    CollectInto(&camera, state->list, std::nullopt, DrawList::Joining::WithTheLastOnly);
-    const PixelRect view = state->list.Viewport();
-    std::optional<FilterGround> ground = GroundIn(target, view);
-    DrawCollected(&camera, state->list, target);
-    const std::vector<PixelRect> parts = DrawnAreas(state->list, reach);
     for (const Ref<ImageFilter>& filter : chain) {
         RunGuarded("filtering", [&] {
             if (!filter->AddsInPlace())
@@ -343,6 +346,21 @@ void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFil
             filter->AddInPlace(camera, target, view);
         });
     }
+}
+
+// A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
+// over the parts that it drew into alone: a character over a background costs no copy of the whole view, nor a pass
+// over the background, which has filters of its own where it wants them. Where what lies behind is a kept picture,
+// the first filter that adds to the picture is told so, and where the camera drew: its light can be the same over
+// the rest of the view from one frame to the next.
+void DrawFilteredWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain,
+                            const RenderTexture& target, int reach)
+{
+    CollectInto(&camera, state->list, std::nullopt, DrawList::Joining::WithTheLastOnly);
+    const PixelRect view = state->list.Viewport();
+    const std::optional<FilterGround> ground = GroundIn(target, view);
+    DrawCollected(&camera, state->list, target);
+    FilterWhereDrawn(camera, chain, target, DrawnAreas(state->list, reach), view, reach, ground);
 }
 
 // Whether the camera's picture holds the colour that it clears to wherever it drew nothing until its filters with a
@@ -541,18 +559,35 @@ bool DrawsAsALayer(const DrawList& list)
     });
 }
 
-// Lays the kept picture over the target where it holds anything: one draw of a quad for each rectangle of its cover.
-void LayDown(const RenderTexture& picture, std::span<const PixelRect> cover, const RenderTexture& target)
+void AddCoverQuad(VertexList& quads, const RenderTexture& picture, const PixelRect& area)
 {
-    VertexList quads;
-    for (const PixelRect& area : cover) {
-        const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
-                            static_cast<float>(area.height)};
-        AddQuad(quads, inPixels, AreaOf(picture, area), Color32::White());
-    }
+    const Rect inPixels{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                        static_cast<float>(area.height)};
+    AddQuad(quads, inPixels, AreaOf(picture, area), Color32::White());
+}
+
+// Lays the kept picture over the target where it holds anything: one draw of a quad for each rectangle of its cover.
+// Where areas `within` are given, which share no pixel, only there: the same quads cut down to each, so that their
+// pixels are those of laying all of it.
+void LayDown(const RenderTexture& picture, std::span<const PixelRect> cover, const RenderTexture& target,
+             std::span<const PixelRect> within = {})
+{
     DrawList list;
     list.Begin(glm::orthoLH(0.0f, target.Size().x, 0.0f, target.Size().y, -1.0f, 1.0f), WholeOf(target));
-    list.Add(quads, Matrix4(1), {.texture = &picture});
+    if (within.empty()) {
+        VertexList quads;
+        for (const PixelRect& area : cover)
+            AddCoverQuad(quads, picture, area);
+        list.Add(quads, Matrix4(1), {.texture = &picture});
+    }
+    for (const PixelRect& clip : within) {
+        VertexList quads;
+        for (const PixelRect& area : cover) {
+            if (!area.Intersection(clip).IsEmpty())
+                AddCoverQuad(quads, picture, area);
+        }
+        list.Add(quads, Matrix4(1), {.texture = &picture, .clip = clip});
+    }
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 
@@ -883,6 +918,317 @@ std::vector<Camera*> DrawnCameras()
 
 namespace {
 
+// A frame of the screen's views in which one camera, the stage, draws over what lies behind it and filters where it
+// drew, and every other camera lays a kept picture down: a figure in front of a still background, under a still
+// interface. All of the view but a band round her is then the same from one frame to the next.
+struct StageViews {
+    // The screen's cameras, then the overlay (none).
+    std::vector<const Camera*> views;
+    std::size_t stage = 0;
+    std::vector<Ref<ImageFilter>> chain;
+    int reach = 0;
+};
+
+// Whether the chain can tell how far round the stage's parts its picture differs from its ground's: filters with a
+// reach, and after them at most one that adds to the picture, which is told of the ground.
+bool TellsItsBand(const std::vector<Ref<ImageFilter>>& chain)
+{
+    const auto addsInPlace = [](const Ref<ImageFilter>& filter) { return filter->AddsInPlace(); };
+    const auto firstInPlace = std::ranges::find_if(chain, addsInPlace);
+    return std::distance(firstInPlace, chain.end()) <= 1;
+}
+
+bool CanBeTheStage(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain)
+{
+    return camera.GetClearMode() != ClearMode::SolidColor && !LeavesMoreThanItsPicture(camera) &&
+           ReachOf(chain).has_value() && TellsItsBand(chain);
+}
+
+// The screen's views as a stage over kept views, if they are one: each camera but the stage keeps its picture and
+// holds one from before.
+std::optional<StageViews> StageOverKeptViews(const std::vector<Camera*>& cameras)
+{
+    StageViews stage{.views = ScreenViews(cameras)};
+    bool isFound = false;
+    for (std::size_t index = 0; index + 1 < stage.views.size(); ++index) {
+        const Camera& camera = *stage.views[index];
+        std::vector<Ref<ImageFilter>> chain = ImageFilter::ChainOf(camera);
+        if (chain.empty()) {
+            if (!CanKeepPicture(camera) || !camera.Kept().picture)
+                return std::nullopt;
+            continue;
+        }
+        if (isFound || !CanBeTheStage(camera, chain))
+            return std::nullopt;
+        isFound = true;
+        stage.stage = index;
+        stage.reach = *ReachOf(chain);
+        stage.chain = std::move(chain);
+    }
+    return isFound ? std::optional(std::move(stage)) : std::nullopt;
+}
+
+// Fills each view's list as each would be filled to be drawn, each again while a texture changes under those filled
+// before it.
+void CollectStageViews(const StageViews& stage)
+{
+    state->screenViews.resize(stage.views.size());
+    for (int round = 0; round < MaxCollectAttempts; ++round) {
+        bool isAnyRefilled = false;
+        for (std::size_t index = 0; index < stage.views.size(); ++index) {
+            const DrawList::Joining joining =
+                index == stage.stage ? DrawList::Joining::WithTheLastOnly : DrawList::Joining::AcrossOthers;
+            isAnyRefilled |= CollectInto(stage.views[index], state->screenViews[index], std::nullopt, joining);
+        }
+        if (!isAnyRefilled)
+            return;
+    }
+}
+
+// What a kept view shows, if it lays its kept picture down in this frame as it stands (DrawKept, DrawKeptLayer).
+std::optional<std::uint64_t> KeptPictureLaidBy(const Camera& camera, const DrawList& list, const RenderTexture& target)
+{
+    const Camera::KeptPicture& kept = camera.Kept();
+    const bool clears = camera.GetClearMode() == ClearMode::SolidColor;
+    if (!clears && !DrawsAsALayer(list))
+        return std::nullopt;
+    const std::optional<std::uint64_t> signature = SignatureOf(camera, list, target);
+    const bool holds = clears ? static_cast<bool>(kept.picture) : HoldsLayerFor(kept, list, target);
+    return signature && holds && *signature == kept.shows ? signature : std::nullopt;
+}
+
+// The kept picture that lies under the stage once the view before it has laid its own down over all of the stage's
+// view, as its filter that adds to the picture finds it (GroundIn).
+FilterGround GroundOfStage(const StageViews& stage)
+{
+    if (stage.stage == 0)
+        return {};
+    const Camera& below = *stage.views[stage.stage - 1];
+    const bool laysOverTheStage =
+        below.GetClearMode() == ClearMode::SolidColor &&
+        state->screenViews[stage.stage - 1].Viewport() == state->screenViews[stage.stage].Viewport();
+    return laysOverTheStage ? FilterGround{.picture = below.Kept().picture.Get(), .shows = below.Kept().shows}
+                            : FilterGround{};
+}
+
+// The stage's filter that adds to its picture, if it has one.
+const ImageFilter* AdderOf(const StageViews& stage)
+{
+    const auto adder =
+        std::ranges::find_if(stage.chain, [](const Ref<ImageFilter>& filter) { return filter->AddsInPlace(); });
+    return adder == stage.chain.end() ? nullptr : adder->Get();
+}
+
+// Where the stage's picture with the views over it may differ from its ground's with them, for the parts that it
+// drew into: those parts, what its filters with a reach read round them, and how far what its adding filter adds
+// reaches, which holds all that it reads. None where that filter takes in the whole picture.
+std::optional<std::vector<PixelRect>> BandOf(const StageViews& stage, const FilterGround& ground,
+                                             const std::vector<PixelRect>& parts, const RenderTexture& screen)
+{
+    const PixelRect view = state->screenViews[stage.stage].Viewport();
+    std::vector<PixelRect> band;
+    for (const PixelRect& part : parts) {
+        const PixelRect read{part.x - stage.reach, part.y - stage.reach, part.width + 2 * stage.reach,
+                             part.height + 2 * stage.reach};
+        band.push_back(read.Intersection(view));
+    }
+    if (const ImageFilter* adder = AdderOf(stage)) {
+        FilterGround drawnOver = ground;
+        drawnOver.drawn = parts;
+        std::optional<GroundReach> reach = adder->ReachOver(drawnOver, screen, view);
+        if (!reach)
+            return std::nullopt;
+        band.insert(band.end(), reach->areas.begin(), reach->areas.end());
+    }
+    std::erase_if(band, &PixelRect::IsEmpty);
+    return band;
+}
+
+// A frame of a stage whose kept views all lay their pictures down as they stand, and can tell its band: all that its
+// picture outside the band depends on, and the ground under the stage.
+struct SteadyStage {
+    std::uint64_t views = 0;
+    FilterGround ground;
+};
+
+std::optional<SteadyStage> SteadyStageOf(const StageViews& stage, const RenderTexture& screen)
+{
+    if (!state->screenViews.back().Batches().empty())
+        return std::nullopt;
+    PictureSignature signature;
+    signature.Add(SignatureOfViews(stage.views, screen));
+    signature.Add(stage.stage);
+    signature.Add(stage.views[stage.stage]);
+    for (std::size_t index = 0; index + 1 < stage.views.size(); ++index) {
+        if (index == stage.stage)
+            continue;
+        const std::optional<std::uint64_t> laid =
+            KeptPictureLaidBy(*stage.views[index], state->screenViews[index], screen);
+        if (!laid)
+            return std::nullopt;
+        signature.Add(*laid);
+    }
+    const FilterGround ground = GroundOfStage(stage);
+    for (const Ref<ImageFilter>& filter : stage.chain)
+        signature.Add(filter.Get());
+    if (const ImageFilter* adder = AdderOf(stage)) {
+        const std::optional<GroundReach> reach =
+            adder->ReachOver(ground, screen, state->screenViews[stage.stage].Viewport());
+        if (!reach)
+            return std::nullopt;
+        signature.Add(reach->settings);
+    }
+    return SteadyStage{.views = signature.Value(), .ground = ground};
+}
+
+// The band to draw anew in a frame like the last, if the screen still holds that frame and the band is small enough
+// beside the whole: this frame's, from what the stage's list is known to cover before it is drawn, and the last's.
+std::optional<std::vector<PixelRect>> BandSinceShown(const StageViews& stage, const SteadyStage& steady,
+                                                     const RenderTexture& screen)
+{
+    const std::optional<ShownStage>& shown = state->shownStage;
+    if (!shown || shown->views != steady.views || shown->screenStamp != screen.DeviceSurface().ChangeStamp())
+        return std::nullopt;
+    const DrawList& list = state->screenViews[stage.stage];
+    std::optional<std::vector<PixelRect>> band =
+        BandOf(stage, steady.ground, DrawnAreas(list, stage.reach, MeshBoxes::AroundEach), screen);
+    if (!band)
+        return std::nullopt;
+    band->insert(band->end(), shown->band.begin(), shown->band.end());
+    return WorthRedrawingApart(std::move(*band), WholeOf(screen));
+}
+
+// Whether the rectangles, which share no pixel, hold all of each area.
+bool HoldAll(std::span<const PixelRect> rects, std::span<const PixelRect> areas)
+{
+    return std::ranges::all_of(areas, [&](const PixelRect& area) {
+        std::int64_t held = 0;
+        for (const PixelRect& rect : rects) {
+            const PixelRect both = rect.Intersection(area);
+            held += std::int64_t{both.width} * both.height;
+        }
+        return held == std::int64_t{area.width} * area.height;
+    });
+}
+
+// Lays a kept view's picture down within those areas alone, as DrawKept or DrawKeptLayer lays all of it.
+void LayKeptWithin(const Camera& camera, const DrawList& list, const RenderTexture& target,
+                   std::span<const PixelRect> areas)
+{
+    Camera::KeptPicture& kept = camera.Kept();
+    if (camera.GetClearMode() != ClearMode::SolidColor) {
+        kept.lastPieces.reset();
+        return LayDown(*kept.picture, kept.cover, target, areas);
+    }
+    const PixelRect view = list.Viewport();
+    for (const PixelRect& area : areas) {
+        const PixelRect to = area.Intersection(view);
+        if (!to.IsEmpty())
+            Gl::Device::Get().Copy(kept.picture->DeviceSurface(), {to.x - view.x, to.y - view.y, to.width, to.height},
+                                   target.DeviceSurface(), to);
+    }
+    // The stage's filter finds it under the band as under all of the view: it reads the target nowhere else.
+    state->laid = LaidPicture{.target = &target.DeviceSurface(),
+                              .area = view,
+                              .picture = kept.picture,
+                              .shows = kept.shows,
+                              .stamp = target.DeviceSurface().ChangeStamp()};
+}
+
+void LayKeptViewsWithin(const StageViews& stage, std::size_t first, std::size_t end, std::span<const PixelRect> band,
+                        const RenderTexture& screen)
+{
+    for (std::size_t index = first; index < end && index + 1 < stage.views.size(); ++index)
+        LayKeptWithin(*stage.views[index], state->screenViews[index], screen, band);
+}
+
+// Draws the stage's frame anew within the band alone, over the last frame's picture, which the screen holds
+// elsewhere: the kept pictures below the stage laid there, the stage's list, its filters over its parts with the
+// glow or light that they add laid there, and the kept pictures above it. Returns this frame's own band; none where
+// the stage, once drawn, reached past the band, and the frame is left to be drawn whole.
+std::optional<std::vector<PixelRect>> DrawStageWithin(const StageViews& stage, const SteadyStage& steady,
+                                                      std::span<const PixelRect> band, const RenderTexture& screen)
+{
+    // Laying or filtering within no areas would do it over all of the view.
+    const bool isAnyRedrawn = !band.empty();
+    if (isAnyRedrawn) {
+        ClearWhereNoViewDoes(stage.views, band, screen);
+        LayKeptViewsWithin(stage, 0, stage.stage, band, screen);
+    }
+    const Camera& camera = *stage.views[stage.stage];
+    const DrawList& list = state->screenViews[stage.stage];
+    DrawCollected(&camera, list, screen);
+    const std::vector<PixelRect> parts = DrawnAreas(list, stage.reach);
+    std::optional<std::vector<PixelRect>> drawn = BandOf(stage, steady.ground, parts, screen);
+    if (!drawn || !HoldAll(band, *drawn))
+        return std::nullopt;
+    if (!isAnyRedrawn)
+        return drawn;
+    FilterGround ground = steady.ground;
+    ground.within = band;
+    FilterWhereDrawn(camera, stage.chain, screen, parts, list.Viewport(), stage.reach,
+                     AdderOf(stage) ? std::optional(ground) : std::nullopt);
+    Gl::Device::Get().HandOver();
+    LayKeptViewsWithin(stage, stage.stage + 1, stage.views.size(), band, screen);
+    return drawn;
+}
+
+// Draws all of the stage's frame, each view as it draws by itself. Returns the stage's band where the frame is steady.
+std::optional<std::vector<PixelRect>> DrawStageWhole(const StageViews& stage, const std::optional<SteadyStage>& steady,
+                                                     const RenderTexture& screen)
+{
+    const PixelRect whole = WholeOf(screen);
+    ClearWhereNoViewDoes(stage.views, {&whole, 1}, screen);
+    std::optional<std::vector<PixelRect>> band;
+    for (std::size_t index = 0; index < stage.views.size(); ++index) {
+        const DrawList& list = state->screenViews[index];
+        if (index != stage.stage) {
+            DrawCollectedView(stage.views[index], list, screen);
+            continue;
+        }
+        const Camera& camera = *stage.views[index];
+        const std::optional<FilterGround> ground = GroundIn(screen, list.Viewport());
+        DrawCollected(&camera, list, screen);
+        const std::vector<PixelRect> parts = DrawnAreas(list, stage.reach);
+        FilterWhereDrawn(camera, stage.chain, screen, parts, list.Viewport(), stage.reach, ground);
+        Gl::Device::Get().HandOver();
+        if (steady)
+            band = BandOf(stage, steady->ground, parts, screen);
+    }
+    return band;
+}
+
+// Draws the screen's views where they are a stage over kept views: where the screen holds the last frame of the
+// same views, which laid the same kept pictures, only the band round the stage's figures is drawn anew, and its
+// pixels are those of drawing all of it. A warden in the dress-up, or three in the photo mode, moving in front of a
+// still background and under a still interface had all of the background copied, the glow laid over all of its box
+// and the interface over all of the view in every frame. Returns false where they are not such a stage.
+bool DrawStageOverKeptViews(const std::vector<Camera*>& cameras, const RenderTexture& screen)
+{
+    const std::optional<StageViews> stage = StageOverKeptViews(cameras);
+    if (!stage)
+        return false;
+    // The pictures of textures come first, so that the screen's views show them as they are in this frame.
+    for (const Camera* camera : cameras) {
+        if (camera->TargetTexture())
+            RenderCamera(*camera);
+    }
+    CollectStageViews(*stage);
+    const std::optional<SteadyStage> steady = SteadyStageOf(*stage, screen);
+    const std::optional<std::vector<PixelRect>> band = steady ? BandSinceShown(*stage, *steady, screen) : std::nullopt;
+    std::optional<std::vector<PixelRect>> drawn = band ? DrawStageWithin(*stage, *steady, *band, screen) : std::nullopt;
+    if (drawn)
+        state->redrawn = *band;
+    else
+        drawn = DrawStageWhole(*stage, steady, screen);
+    if (steady && drawn)
+        state->shownStage = ShownStage{
+            .views = steady->views, .band = std::move(*drawn), .screenStamp = screen.DeviceSurface().ChangeStamp()};
+    else
+        state->shownStage.reset();
+    return true;
+}
+
 void DrawCameras()
 {
     const std::vector<Camera*> cameras = DrawnCameras();
@@ -897,6 +1243,9 @@ void DrawCameras()
         return DrawScreenViews(ScreenViews(cameras), screen);
     }
     state->shown.reset();
+    if (DrawStageOverKeptViews(cameras, screen))
+        return;
+    state->shownStage.reset();
     if (std::ranges::none_of(cameras, ClearsWholeScreen))
         Gl::Device::Get().Clear(screen.DeviceSurface(), WholeOf(screen), Color::Black());
     for (const Camera* camera : cameras)
@@ -953,13 +1302,19 @@ void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& 
 }
 
 void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
-              const Material& material)
+              const Material& material, std::span<const PixelRect> within)
 {
     VertexList quad;
     AddQuad(quad, {-1, -1, 2, 2}, sourceUv, Color32::White());
     DrawList list;
     list.Begin(Matrix4(1), area);
-    list.Add(quad, Matrix4(1), {.texture = source, .material = &material});
+    // The same quad cut down to each area, so that every pixel there is drawn as over all of it.
+    if (within.empty())
+        list.Add(quad, Matrix4(1), {.texture = source, .material = &material});
+    for (const PixelRect& part : within) {
+        if (const PixelRect clip = part.Intersection(area); !clip.IsEmpty())
+            list.Add(quad, Matrix4(1), {.texture = source, .material = &material, .clip = clip});
+    }
     Gl::Device::Get().Submit(target.DeviceSurface(), list);
 }
 

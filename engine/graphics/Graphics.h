@@ -25,7 +25,8 @@ std::vector<Camera*> DrawnCameras();
 void RenderCamera(const Camera& camera);
 const RenderTexture& ScreenTexture();
 // The areas of the screen that the last frame drew anew, sharing no pixel: all of it where it drew all of it. The
-// screen keeps the last frame's picture, and a frame whose views all draw flat triangles draws only where they changed.
+// screen keeps the last frame's picture, and a frame whose views all draw flat triangles draws only where they changed;
+// one of a stage camera over views that lay kept pictures down, only in the band round the stage's figures.
 std::vector<PixelRect> RedrawnAreas();
 
 // Draws a frame and returns its pixels.
@@ -36,9 +37,10 @@ void Blit(const Texture* source, const RenderTexture& target, const Material* ma
 // The same for one area of the target, which takes the part of the source that `sourceUv` gives, from 0 to 1.
 void BlitArea(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
               const Material* material = nullptr);
-// Draws that part of the source over the area through the material's blending, which meets what lies there.
+// Draws that part of the source over the area through the material's blending, which meets what lies there; where
+// areas of the target `within` are given, which share no pixel, only there.
 void DrawOver(const Texture* source, const Rect& sourceUv, const RenderTexture& target, const PixelRect& area,
-              const Material& material);
+              const Material& material, std::span<const PixelRect> within = {});
 // Replaces each part's area of the target with its part of the source in two steps: `sieve` draws the pixels that it
 // can tell by itself and discards the rest, which `pass` then draws. A software device skips the pass's work for each
 // block of pixels that the sieve filled, so that a costly pass that most pixels leave as they are costs little more

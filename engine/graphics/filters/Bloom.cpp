@@ -4,6 +4,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/PictureSignature.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Vertex.h"
 #include "engine/graphics/filters/BlurTaps.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -114,6 +116,17 @@ int CeilDivide(int value, int by)
     return -FloorDivide(-value, by);
 }
 
+// The blocks of `block` pixels of the view's area that meet a drawn area of the target, and those beside them, since a
+// reduction to half reads a little past its own block: in pixels of the glow, which may lie outside it.
+PixelRect BlocksMeeting(const PixelRect& drawn, const PixelRect& area, int block)
+{
+    const int left = FloorDivide(drawn.x - area.x, block) - 1;
+    const int bottom = FloorDivide(drawn.y - area.y, block) - 1;
+    const int right = CeilDivide(drawn.x + drawn.width - area.x, block) + 1;
+    const int top = CeilDivide(drawn.y + drawn.height - area.y, block) + 1;
+    return {left, bottom, right - left, top - bottom};
+}
+
 // Hands a pass its taps: the pairs past those that it has weigh nothing.
 void SetBlurTaps(Material& material, const BlurPassTaps& taps)
 {
@@ -168,10 +181,39 @@ void BloomBase::AddInPlaceOver(const Camera&, const RenderTexture& target, const
         MakeGlowOver(target, area, ground);
     else
         MakeGlow(target, area);
-    LayGlow(target, area);
+    LayGlow(target, area, ground.within);
 }
 
-void BloomBase::LayGlow(const RenderTexture& target, const PixelRect& area)
+std::optional<GroundReach> BloomBase::ReachOver(const FilterGround& ground, const RenderTexture& target,
+                                                const PixelRect& area) const
+{
+    if (!CanTakeLightFrom(ground, target, area))
+        return std::nullopt;
+    const int block = Reduction();
+    // The view's pixels read the glow between two of its pixels.
+    const int glowReach = BlurReach() + 1;
+    GroundReach reach;
+    for (const PixelRect& drawn : ground.drawn) {
+        const PixelRect blocks = BlocksMeeting(drawn, area, block);
+        const PixelRect inView{area.x + (blocks.x - glowReach) * block, area.y + (blocks.y - glowReach) * block,
+                               (blocks.width + 2 * glowReach) * block, (blocks.height + 2 * glowReach) * block};
+        if (const PixelRect within = inView.Intersection(area); !within.IsEmpty())
+            reach.areas.push_back(within);
+    }
+    PictureSignature settings;
+    settings.Add(ground.shows);
+    settings.Add(area);
+    settings.Add(target.Size());
+    settings.Add(threshold);
+    settings.Add(intensity);
+    settings.Add(block);
+    settings.Add(Spread());
+    settings.Add(Rounds());
+    reach.settings = settings.Value();
+    return reach;
+}
+
+void BloomBase::LayGlow(const RenderTexture& target, const PixelRect& area, std::span<const PixelRect> within)
 {
     if (!glowOver)
         glowOver = Material::Create(std::string(GlowShader), BlendMode::Plus);
@@ -180,7 +222,7 @@ void BloomBase::LayGlow(const RenderTexture& target, const PixelRect& area)
     const Vector2 viewSize(area.width, area.height);
     const Vector2 glowToView = viewSize / glow->Size();
     glowOver->SetVector("_GlowToView", {glowToView, viewSize});
-    Graphics::DrawOver(&*glow, WholeTexture, target, area, *glowOver);
+    Graphics::DrawOver(&*glow, WholeTexture, target, area, *glowOver, within);
 }
 
 void BloomBase::MakeGlow(const RenderTexture& picture, const PixelRect& area)
@@ -228,8 +270,7 @@ void BloomBase::BrightenBlocksMeeting(std::span<const PixelRect> areas, const Re
     const int block = Reduction();
     const PixelRect wholeGlow = WholeOf(*glow);
     // The quad of the pass over the whole of the glow, cut down to the blocks: each pixel of the glow reads the
-    // picture just as that pass reads it there. A block beside a drawn one is taken too, since a reduction to half
-    // reads a little past its own block.
+    // picture just as that pass reads it there.
     VertexList quad;
     AddQuad(quad, {-1, -1, 2, 2}, Graphics::AreaOf(picture, area), Color32::White());
     Material& bright = PassMaterial(BrightShaderFor(Reduction()));
@@ -237,11 +278,7 @@ void BloomBase::BrightenBlocksMeeting(std::span<const PixelRect> areas, const Re
     DrawList list;
     list.Begin(Matrix4(1), wholeGlow);
     for (const PixelRect& drawn : areas) {
-        const int left = FloorDivide(drawn.x - area.x, block) - 1;
-        const int bottom = FloorDivide(drawn.y - area.y, block) - 1;
-        const int right = CeilDivide(drawn.x + drawn.width - area.x, block) + 1;
-        const int top = CeilDivide(drawn.y + drawn.height - area.y, block) + 1;
-        const PixelRect blocks = PixelRect{left, bottom, right - left, top - bottom}.Intersection(wholeGlow);
+        const PixelRect blocks = BlocksMeeting(drawn, area, block).Intersection(wholeGlow);
         if (!blocks.IsEmpty())
             list.Add(quad, Matrix4(1), {.texture = &picture, .material = &bright, .clip = blocks});
     }
@@ -275,18 +312,37 @@ void BloomBase::KeepGlowTextures(int width, int height)
     litTiles = MakeAsset<RenderTexture>(tilesAcross(size.x), tilesAcross(size.y));
 }
 
-void BloomBase::BlurGlow()
+std::vector<BlurPassTaps> BloomBase::BlurPassesOfRounds() const
 {
     std::vector<float> reaches;
     for (int round = 0; round < Rounds(); ++round)
         reaches.push_back(Spread() * (1 + ReachGrowthPerRound * static_cast<float>(round)));
+    return BlurPasses(reaches);
+}
+
+int BloomBase::BlurReach() const
+{
+    // A read between two pixels takes in the one past its place, and one more where rounding moves it a little.
+    constexpr float RoundingSlack = 0.01f;
+    int reach = 0;
+    for (const BlurPassTaps& taps : BlurPassesOfRounds()) {
+        float furthest = 0;
+        for (const BlurPair& pair : taps.pairs)
+            furthest = std::max(furthest, std::abs(pair.offset));
+        reach += FloorToInt(furthest + RoundingSlack) + 1;
+    }
+    return reach;
+}
+
+void BloomBase::BlurGlow()
+{
     Material& material = PassMaterial(GlowBlurShader);
     const Vector2 texel = 1.0f / glow->Size();
     const auto blurAlong = [&](const RenderTexture& from, const RenderTexture& into, Vector2 axis) {
         material.SetVector("_Direction", {axis * texel, 0, 0});
         Pass(from, into, GlowBlurShader);
     };
-    for (const BlurPassTaps& taps : BlurPasses(reaches)) {
+    for (const BlurPassTaps& taps : BlurPassesOfRounds()) {
         SetBlurTaps(material, taps);
         blurAlong(*glow, *spare, Across);
         blurAlong(*spare, *glow, Down);

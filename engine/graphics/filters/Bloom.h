@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/EnumNames.h"
+#include "engine/graphics/filters/BlurTaps.h"
 #include "engine/graphics/filters/ImageEffect.h"
 
 namespace Engine {
@@ -20,6 +21,10 @@ public:
     // again only where the camera drew.
     void AddInPlaceOver(const Camera& camera, const RenderTexture& target, const PixelRect& area,
                         const FilterGround& ground) override;
+    // There the glow differs from the ground's within the blur's reach of the blocks that the bright pass takes
+    // anew, and the picture takes it in a pixel of the glow further.
+    std::optional<GroundReach> ReachOver(const FilterGround& ground, const RenderTexture& target,
+                                         const PixelRect& area) const override;
 
 protected:
     BloomBase(float threshold, float intensity) : threshold(threshold), intensity(intensity) {}
@@ -38,8 +43,8 @@ private:
     void MakeGlow(const RenderTexture& picture, const PixelRect& area);
     // The same where the picture holds the ground but in the parts that it says were drawn.
     void MakeGlowOver(const RenderTexture& picture, const PixelRect& area, const FilterGround& ground);
-    // Lays the glow over that area of the target.
-    void LayGlow(const RenderTexture& target, const PixelRect& area);
+    // Lays the glow over that area of the target, only within those areas of it if any are given.
+    void LayGlow(const RenderTexture& target, const PixelRect& area, std::span<const PixelRect> within = {});
     // Whether the ground's light can stand for the picture's where it holds the ground: the bright pass reads both
     // alike where the ground is as large as the target, whose view fills it in whole blocks of the glow.
     bool CanTakeLightFrom(const FilterGround& ground, const RenderTexture& target, const PixelRect& area) const;
@@ -55,6 +60,9 @@ private:
     void FindBoxFromTiles();
     // Softens the glow in rounds, each reaching further: as few passes across and down as take them all.
     void BlurGlow();
+    std::vector<BlurPassTaps> BlurPassesOfRounds() const;
+    // How many pixels of the glow away its blur reads, along either direction.
+    int BlurReach() const;
 
     Asset<RenderTexture> glow;
     Asset<RenderTexture> spare;

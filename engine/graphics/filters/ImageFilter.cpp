@@ -24,6 +24,11 @@ void ImageFilter::AddInPlaceOver(const Camera& camera, const RenderTexture& targ
     AddInPlace(camera, target, area);
 }
 
+std::optional<GroundReach> ImageFilter::ReachOver(const FilterGround&, const RenderTexture&, const PixelRect&) const
+{
+    return std::nullopt;
+}
+
 void ImageFilter::RenderParts(const Camera&, const RenderTexture&, std::span<const PicturePart>, const RenderTexture&)
 {
     throw std::logic_error("this filter takes in the whole picture");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace Engine {
 
@@ -16,11 +17,22 @@ class RenderTexture;
 
 // What lay in a camera's view of its target before it drew, where that is known: a picture of the view's size, the same
 // for as long as `shows` is. Once the camera has drawn, the view still holds it but in the `drawn` areas, which are in
-// the target's pixels.
+// the target's pixels. Where the view is drawn anew only `within` some areas of the target (none: all of it), it holds
+// the ground only there, and elsewhere what the filter left there in the last frame, which it leaves as it is.
 struct FilterGround {
     const RenderTexture* picture = nullptr;
     std::uint64_t shows = 0;
     std::span<const PixelRect> drawn;
+    std::span<const PixelRect> within;
+};
+
+// How far what a filter adds over a ground reaches past where the camera drew over it.
+struct GroundReach {
+    // Areas of the target beyond which what the filter adds is what it adds over the ground alone; they hold all that
+    // it reads of the target.
+    std::vector<PixelRect> areas;
+    // All else that what it adds over the ground alone depends on: the ground's picture, its own settings, the view.
+    std::uint64_t settings = 0;
 };
 
 // Changes the picture of the camera on its object. The enabled filters there run in their order on the object, each
@@ -56,6 +68,10 @@ public:
     // that stays the same needs to look again only there.
     virtual void AddInPlaceOver(const Camera& camera, const RenderTexture& target, const PixelRect& area,
                                 const FilterGround& ground);
+    // For a filter that adds in place: how far what AddInPlaceOver adds reaches past the `drawn` areas of the ground,
+    // if it reads no more of the target than that. None: it takes in the whole picture.
+    virtual std::optional<GroundReach> ReachOver(const FilterGround& ground, const RenderTexture& target,
+                                                 const PixelRect& area) const;
 
     // Whether the filter tells outlines from what lies beside them by the mark that they then leave in their pixels'
     // cover (OutlineMark of the shaders' preamble), and makes those pixels whole again.
