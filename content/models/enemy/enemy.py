@@ -41,10 +41,10 @@ HEAD = Vector((0, 0.0, 1.43))
 # The pieces of a void's shadow body that are made coarser with its body: the broad ones, whose shadow keeps its shape.
 BROAD_PIECES = {"shroud", "hood", "mask"}
 BROAD_PREFIXES = ("sleeve_", "pauldron_")
-# The pieces of light that lie on the void's mask and shroud: their shadow falls inside the shroud's, so the shadow body
-# leaves them out. Those that stand out of the figure (the claws' tips, the halo, the collar's tips, the gauntlets'
-# bands) keep theirs, and so does the ring at its feet, whose shadow draws a dark line beside it.
-SHADOWLESS_PREFIXES = ("eye", "mouth", "core", "sigil_")
+# The pieces of light that throw no shadow: those on the void's mask and shroud, whose shadow falls inside the shroud's,
+# and the ring that glows on the ground at its feet, whose shadow drew a dark line beside it. Those that stand out of
+# the figure (the claws' tips, the halo, the collar's tips, the gauntlets' bands) keep theirs.
+SHADOWLESS_PREFIXES = ("eye", "mouth", "core", "sigil_", "foot_ring")
 SHROUD_SEGMENTS = 20
 
 
