@@ -1,3 +1,7 @@
+// Whole numbers at full width: at the medium precision that a fragment program's whole numbers take unless told,
+// a software device works out every place and offset of a tap in 16 bits and widens them again to read the pixel.
+precision highp int;
+
 // A part whose taps all fall inside the picture reads them as they are; one by the picture's edge reads the edge's
 // pixels for those past it. The test costs a software device a little at every tap of every pixel.
 #ifdef TAPS_INSIDE_PICTURE

@@ -227,7 +227,10 @@ vec4 Shade()
     ivec2 size = textureSize(_MainTex, 0);
     ivec2 last = size - 1;
     ivec2 here = ivec2(uv * vec2(size));
-    vec2 texel = 1.0 / vec2(size);
+    // The size of a pixel is worked out at medium precision, as the pass always took it: at full precision the taps
+    // along an edge move by a few thousandths of a pixel, and some blended pixels by a level or two.
+    mediump ivec2 mediumSize = size;
+    vec2 texel = 1.0 / vec2(mediumSize);
     vec4 drawn = PixelAt(here, last);
     Neighbours around = NeighboursOf(here, last);
     Beyond beyond = BeyondOf(here, last);
