@@ -328,24 +328,31 @@ std::optional<FilterGround> GroundIn(const RenderTexture& target, const PixelRec
 }
 
 // Runs the chain of a camera that has drawn straight into its target: the filters with a reach over the parts that
-// it drew into, the first that adds to the picture over the ground that lay there, if that is known.
-void FilterWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target,
+// it drew into, the first that adds to the picture over the ground that lay there, if that is known. Returns whether
+// every filter ran.
+bool FilterWhereDrawn(const Camera& camera, const std::vector<Ref<ImageFilter>>& chain, const RenderTexture& target,
                       const std::vector<PixelRect>& parts, const PixelRect& view, int reach,
                       std::optional<FilterGround> ground)
 {
+    const auto run = [&](ImageFilter& filter) {
+        if (!filter.AddsInPlace())
+            return FilterParts(filter, camera, target, parts, view, reach);
+        // What one filter adds lies over the ground for the next.
+        if (const std::optional<FilterGround> under = std::exchange(ground, std::nullopt)) {
+            FilterGround drawnOver = *under;
+            drawnOver.drawn = parts;
+            return filter.AddInPlaceOver(camera, target, view, drawnOver);
+        }
+        filter.AddInPlace(camera, target, view);
+    };
+    std::size_t ran = 0;
     for (const Ref<ImageFilter>& filter : chain) {
         RunGuarded("filtering", [&] {
-            if (!filter->AddsInPlace())
-                return FilterParts(*filter, camera, target, parts, view, reach);
-            // What one filter adds lies over the ground for the next.
-            if (const std::optional<FilterGround> under = std::exchange(ground, std::nullopt)) {
-                FilterGround drawnOver = *under;
-                drawnOver.drawn = parts;
-                return filter->AddInPlaceOver(camera, target, view, drawnOver);
-            }
-            filter->AddInPlace(camera, target, view);
+            run(*filter);
+            ++ran;
         });
     }
+    return ran == chain.size();
 }
 
 // A camera that draws over what lies behind it draws straight into its target, and the filters with a reach run
@@ -1142,12 +1149,16 @@ void LayKeptViewsWithin(const StageViews& stage, std::size_t first, std::size_t 
         LayKeptWithin(*stage.views[index], state->screenViews[index], screen, band);
 }
 
+// What a frame of the stage leaves for the next to draw over: its own band, where it can tell it and all its filters
+// ran. A filter that failed left the picture otherwise than the band says.
+using NextBand = std::optional<std::vector<PixelRect>>;
+
 // Draws the stage's frame anew within the band alone, over the last frame's picture, which the screen holds
 // elsewhere: the kept pictures below the stage laid there, the stage's list, its filters over its parts with the
-// glow or light that they add laid there, and the kept pictures above it. Returns this frame's own band; none where
-// the stage, once drawn, reached past the band, and the frame is left to be drawn whole.
-std::optional<std::vector<PixelRect>> DrawStageWithin(const StageViews& stage, const SteadyStage& steady,
-                                                      std::span<const PixelRect> band, const RenderTexture& screen)
+// glow or light that they add laid there, and the kept pictures above it. None where the stage, once drawn, reached
+// past the band, and the frame is left to be drawn whole.
+std::optional<NextBand> DrawStageWithin(const StageViews& stage, const SteadyStage& steady,
+                                        std::span<const PixelRect> band, const RenderTexture& screen)
 {
     // Laying or filtering within no areas would do it over all of the view.
     const bool isAnyRedrawn = !band.empty();
@@ -1159,27 +1170,26 @@ std::optional<std::vector<PixelRect>> DrawStageWithin(const StageViews& stage, c
     const DrawList& list = state->screenViews[stage.stage];
     DrawCollected(&camera, list, screen);
     const std::vector<PixelRect> parts = DrawnAreas(list, stage.reach);
-    std::optional<std::vector<PixelRect>> drawn = BandOf(stage, steady.ground, parts, screen);
+    NextBand drawn = BandOf(stage, steady.ground, parts, screen);
     if (!drawn || !HoldAll(band, *drawn))
         return std::nullopt;
     if (!isAnyRedrawn)
         return drawn;
     FilterGround ground = steady.ground;
     ground.within = band;
-    FilterWhereDrawn(camera, stage.chain, screen, parts, list.Viewport(), stage.reach,
-                     AdderOf(stage) ? std::optional(ground) : std::nullopt);
+    const bool isFiltered = FilterWhereDrawn(camera, stage.chain, screen, parts, list.Viewport(), stage.reach,
+                                             AdderOf(stage) ? std::optional(ground) : std::nullopt);
     Gl::Device::Get().HandOver();
     LayKeptViewsWithin(stage, stage.stage + 1, stage.views.size(), band, screen);
-    return drawn;
+    return isFiltered ? drawn : NextBand();
 }
 
-// Draws all of the stage's frame, each view as it draws by itself. Returns the stage's band where the frame is steady.
-std::optional<std::vector<PixelRect>> DrawStageWhole(const StageViews& stage, const std::optional<SteadyStage>& steady,
-                                                     const RenderTexture& screen)
+// Draws all of the stage's frame, each view as it draws by itself.
+NextBand DrawStageWhole(const StageViews& stage, const std::optional<SteadyStage>& steady, const RenderTexture& screen)
 {
     const PixelRect whole = WholeOf(screen);
     ClearWhereNoViewDoes(stage.views, {&whole, 1}, screen);
-    std::optional<std::vector<PixelRect>> band;
+    NextBand band;
     for (std::size_t index = 0; index < stage.views.size(); ++index) {
         const DrawList& list = state->screenViews[index];
         if (index != stage.stage) {
@@ -1190,9 +1200,10 @@ std::optional<std::vector<PixelRect>> DrawStageWhole(const StageViews& stage, co
         const std::optional<FilterGround> ground = GroundIn(screen, list.Viewport());
         DrawCollected(&camera, list, screen);
         const std::vector<PixelRect> parts = DrawnAreas(list, stage.reach);
-        FilterWhereDrawn(camera, stage.chain, screen, parts, list.Viewport(), stage.reach, ground);
+        const bool isFiltered =
+            FilterWhereDrawn(camera, stage.chain, screen, parts, list.Viewport(), stage.reach, ground);
         Gl::Device::Get().HandOver();
-        if (steady)
+        if (steady && isFiltered)
             band = BandOf(stage, steady->ground, parts, screen);
     }
     return band;
@@ -1216,14 +1227,14 @@ bool DrawStageOverKeptViews(const std::vector<Camera*>& cameras, const RenderTex
     CollectStageViews(*stage);
     const std::optional<SteadyStage> steady = SteadyStageOf(*stage, screen);
     const std::optional<std::vector<PixelRect>> band = steady ? BandSinceShown(*stage, *steady, screen) : std::nullopt;
-    std::optional<std::vector<PixelRect>> drawn = band ? DrawStageWithin(*stage, *steady, *band, screen) : std::nullopt;
-    if (drawn)
+    std::optional<NextBand> next = band ? DrawStageWithin(*stage, *steady, *band, screen) : std::nullopt;
+    if (next)
         state->redrawn = *band;
     else
-        drawn = DrawStageWhole(*stage, steady, screen);
-    if (steady && drawn)
+        next = DrawStageWhole(*stage, steady, screen);
+    if (steady && *next)
         state->shownStage = ShownStage{
-            .views = steady->views, .band = std::move(*drawn), .screenStamp = screen.DeviceSurface().ChangeStamp()};
+            .views = steady->views, .band = std::move(**next), .screenStamp = screen.DeviceSurface().ChangeStamp()};
     else
         state->shownStage.reset();
     return true;

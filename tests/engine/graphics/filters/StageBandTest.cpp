@@ -1,3 +1,4 @@
+#include "engine/base/Fault.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
@@ -7,10 +8,28 @@
 #include "tests/engine/graphics/filters/FilterTest.h"
 
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace Engine::Testing {
 namespace {
+
+// A bloom that fails in the frames that it is told to.
+class FailingBloom : public Bloom {
+public:
+    void SetFails(bool value) { fails = value; }
+
+    void AddInPlaceOver(const Camera& camera, const RenderTexture& target, const PixelRect& area,
+                        const FilterGround& ground) override
+    {
+        if (fails)
+            throw std::runtime_error("the glow failed");
+        Bloom::AddInPlaceOver(camera, target, area, ground);
+    }
+
+private:
+    bool fails = false;
+};
 
 // One frame of a run: where the figure stands, the blooms' threshold, the interface panel's colour.
 struct Frame {
@@ -174,6 +193,30 @@ TEST_F(StageBandTest, AStageThatOnlySmoothsItsEdgesIsDrawnInABandToo)
     const std::vector<Bitmap> inBands = Run(Frames, false);
     EXPECT_GE(bandFrames, 6);
     const std::vector<Bitmap> whole = Run(Frames, true);
+    for (std::size_t frame = 0; frame < Frames.size(); ++frame)
+        EXPECT_EQ(DifferingPixels(inBands[frame], whole[frame]), 0) << "frame " << frame;
+}
+
+// A frame whose glow failed lays none where it draws, here all of the view for its new threshold, and the next, which
+// draws over it, draws all of it: a band is drawn only over what a frame that ran all its filters left.
+TEST_F(StageBandTest, AFrameAfterOneWhoseGlowFailedDrawsAllOfIt)
+{
+    constexpr std::size_t FailingFrame = 8;
+    const Ref<FailingBloom> bloom = AddFilter<FailingBloom>();
+    bloom->SetBlurSpread(1);
+    blooms.push_back(bloom);
+    const FaultWatcher failures([](const Fault&) {});
+    const auto run = [&](bool isWhole) {
+        std::vector<Bitmap> pictures;
+        for (std::size_t frame = 0; frame < Frames.size(); ++frame) {
+            bloom->SetFails(frame == FailingFrame);
+            pictures.push_back(Run({&Frames[frame], 1}, isWhole).front());
+        }
+        return pictures;
+    };
+    run(false);
+    const std::vector<Bitmap> inBands = run(false);
+    const std::vector<Bitmap> whole = run(true);
     for (std::size_t frame = 0; frame < Frames.size(); ++frame)
         EXPECT_EQ(DifferingPixels(inBands[frame], whole[frame]), 0) << "frame " << frame;
 }
