@@ -1051,14 +1051,15 @@ def ponytail(mat, tie, joints):
 # triangles. The hakama begins below the top of the sash, so that the sash shows above its waistband between the
 # haori's fronts, and the kimono's skirt below the obi, which shows whole with its cord, as her cards draw them.
 # `print` is the cloth that her swap texture prints with her motif, as her cards print it: the haori faintly, the
-# festival kimono in her colour (shapes.Atlas); `cuff`, how wide the band round each sleeve's end is.
+# festival kimono in her colour (shapes.Atlas); `cuff`, how wide the band round each sleeve's end is; `sleeve_hang`,
+# how much fuller than round a sleeve's underside is at its end (sleeve_hang).
 DRESS_CUTS = {
-    "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "obi": (0.9, 0.97),
-                "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True, "print": "DRESS_trim",
-                "cuff": 0.01},
-    "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "obi": (0.875, 0.995),
-                 "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.11, "pleats": False, "print": "DRESS_top",
-                 "cuff": 0.016},
+    "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "sleeve_hang": 0.06,
+                "obi": (0.9, 0.97), "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True,
+                "print": "DRESS_trim", "cuff": 0.01},
+    "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "sleeve_hang": 0.0,
+                 "obi": (0.875, 0.995), "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.11, "pleats": False,
+                 "print": "DRESS_top", "cuff": 0.016},
 }
 # The festival kimono's long skirt, a broad pale round from the obi to her ankles, has its normals turned towards the
 # front as the tails' are, so that a sun from the side shades only its outer edge: left round, the shade's edge stood
@@ -1667,6 +1668,7 @@ def collar_bands(white, trim, joints):
 CUFF_BEYOND = 0.004
 SLEEVE_OVERLAP = 0.012  # how far before the arm's first ring the sleeve begins
 SLEEVE_RADII = [0.045, 0.048, 0.05, 0.058, 0.066, 0.074]
+SLEEVE_ELBOW_RING = 3  # the ring of the sleeve at the elbow, from which it widens and hangs
 
 
 def sleeve_path(side, joints, cut):
@@ -1684,22 +1686,42 @@ def sleeve_path(side, joints, cut):
     return centres, radii
 
 
+def sleeve_hang(centres, radii, cut):
+    """The frames of a sleeve's rings, and the profile that lets its underside hang `sleeve_hang` (DRESS_CUTS) deeper
+    at its end than a round sleeve's, from nothing at the elbow, as the cards draw the haori's sleeves: full below
+    the forearm, and close over it."""
+    frames = [shapes.ring_frame(centres, i) for i in range(len(centres))]
+    last = len(centres) - 1
+
+    def profile(a, i):
+        u, v = frames[i]
+        down = max(0.0, -(u * math.cos(a) + v * math.sin(a)).z)
+        deeper = cut["sleeve_hang"] * max(0.0, (i - SLEEVE_ELBOW_RING) / (last - SLEEVE_ELBOW_RING))
+        return 1 + deeper / radii[i] * down ** 2
+
+    return frames, profile
+
+
 def sleeve_shape(side, joints, mat, cut):
     """A wide kimono sleeve, open at the end, hanging below the forearm."""
     centres, radii = sleeve_path(side, joints, cut)
+    frames, profile = sleeve_hang(centres, radii, cut)
     return shapes.tube(f"sleeve_{side}", centres, [(r, r * 1.05) for r in radii], mat, segments=14,
-                       closed=(True, False))
+                       closed=(True, False), frames=frames, profile=profile)
 
 
 def sleeve_cuff(side, joints, mat, cut):
-    """A band round the sleeve's open end, `cuff` wide (DRESS_CUTS)."""
+    """A band round the sleeve's open end, `cuff` wide (DRESS_CUTS), as full below as the end is."""
     centres, radii = sleeve_path(side, joints, cut)
     end, before = centres[-1], centres[-2]
     direction = (end - before).normalized()
     a, b = end - direction * (cut["cuff"] - CUFF_BEYOND), end + direction * CUFF_BEYOND
     r = radii[-1]
+    frames, profile = sleeve_hang(centres, radii, cut)
+    last = len(centres) - 1
     return shapes.tube(f"cuff_{side}", [a, b], [(r + 0.001, r * 1.05 + 0.005), (r + 0.003, r * 1.05 + 0.007)], mat,
-                       segments=14, closed=(False, False))
+                       segments=14, closed=(False, False), frames=[frames[last]] * 2,
+                       profile=lambda angle, i: profile(angle, last))
 
 
 # A flower of five petals: the festival obi's, and those of the hair's ornaments.
