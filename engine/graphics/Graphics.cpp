@@ -1058,9 +1058,32 @@ struct SteadyStage {
     FilterGround ground;
 };
 
+// Whether a shader draws where the triangles lie and reads nothing of what lies behind them: only then does a band
+// round them hold all that they touch and read.
+bool DrawsUnderItsTriangles(const Shader* shader)
+{
+    return !shader || (!shader->readsBackdrop && shader->placement.empty());
+}
+
+const Shader* ShaderOf(const Material* material)
+{
+    return material ? &material->GetShader() : nullptr;
+}
+
+bool DrawsOnlyUnderItsTriangles(const DrawList& list)
+{
+    const auto batchDoes = [](const DrawList::Batch& batch) {
+        return DrawsUnderItsTriangles(ShaderOf(batch.state.material));
+    };
+    const auto meshDoes = [](const MeshDraw& draw) {
+        return DrawsUnderItsTriangles(draw.shader ? draw.shader : ShaderOf(draw.material));
+    };
+    return std::ranges::all_of(list.Batches(), batchDoes) && std::ranges::all_of(list.Meshes(), meshDoes);
+}
+
 std::optional<SteadyStage> SteadyStageOf(const StageViews& stage, const RenderTexture& screen)
 {
-    if (!state->screenViews.back().Batches().empty())
+    if (!state->screenViews.back().Batches().empty() || !DrawsOnlyUnderItsTriangles(state->screenViews[stage.stage]))
         return std::nullopt;
     PictureSignature signature;
     signature.Add(SignatureOfViews(stage.views, screen));

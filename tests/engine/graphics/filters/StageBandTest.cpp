@@ -1,6 +1,7 @@
 #include "engine/base/Fault.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/filters/Antialiasing.h"
 #include "engine/graphics/filters/Bloom.h"
@@ -219,6 +220,20 @@ TEST_F(StageBandTest, AFrameAfterOneWhoseGlowFailedDrawsAllOfIt)
     const std::vector<Bitmap> whole = run(true);
     for (std::size_t frame = 0; frame < Frames.size(); ++frame)
         EXPECT_EQ(DifferingPixels(inBands[frame], whole[frame]), 0) << "frame " << frame;
+}
+
+// A stage that draws a pane blurring what lies behind it, which reads round its triangles and would read the last
+// frame's picture past the band, is drawn whole, as it draws by itself.
+TEST_F(StageBandTest, AStageThatReadsWhatLiesBehindItDrawsAllOfIt)
+{
+    const Ref<Image> pane = AddBox(canvas, {60, 100, 60, 40}, Color::White());
+    pane->SetMaterial(Material::Create("frosted"));
+    Run(Frames, false);
+    const std::vector<Bitmap> drawn = Run(Frames, false);
+    EXPECT_EQ(bandFrames, 0);
+    const std::vector<Bitmap> whole = Run(Frames, true);
+    for (std::size_t frame = 0; frame < Frames.size(); ++frame)
+        EXPECT_EQ(DifferingPixels(drawn[frame], whole[frame]), 0) << "frame " << frame;
 }
 
 // A stage whose glow the bloom cannot take from the background's alone (a view that is no whole number of the glow's
