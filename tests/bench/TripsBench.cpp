@@ -10,14 +10,15 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Home and each of the large screens that its four large buttons open, or a battle, a hundred times there and back as
-// a player goes, drawn by the software driver: what the trips leave behind. The goal: as many objects as after the
-// first trip, and resident memory flat, which rss_mb_more_held shows apart from what the allocator gives back. Beside
-// it c_heap_mb_more, what every malloc holds (the software device's lists and pictures too): where the held resident
-// size grows and that does not, the allocator keeps it; where both grow, someone holds it. heap_mb_more is the part
-// that C++ code holds.
+// Home and each of the large screens that its four large buttons and the menus of its bar open, or a battle, a hundred
+// times there and back as a player goes, drawn by the software driver: what the trips leave behind. The goal: as many
+// objects as after the first trip, and resident memory flat, which rss_mb_more_held shows apart from what the allocator
+// gives back. Beside it c_heap_mb_more, what every malloc holds (the software device's lists and pictures too): where
+// the held resident size grows and that does not, the allocator keeps it; where both grow, someone holds it.
+// heap_mb_more is the part that C++ code holds.
 namespace VQX {
 namespace {
 
@@ -35,9 +36,27 @@ struct LargeScreen {
     int trips = Trips;
 };
 
-std::string TripTo(const char* button, const char* menu, const char* wayBack)
+std::string TripTo(std::string_view button, std::string_view menu, std::string_view wayBack)
 {
     return fmt::format("tap {}\nscreen {}\nsleep 1\n{}\nscreen Home\nsleep 1\n", button, menu, wayBack);
+}
+
+// The menus of home's bar ask the server for what they show.
+constexpr const char* OnTheServer = "server start\nlogin";
+
+// A menu of home's bar, whose button is named after it.
+LargeScreen BarMenu(const char* menu, std::string setUp = OnTheServer)
+{
+    return {menu, TripTo(fmt::format("Button_Menu_{}", menu), menu, "back"), std::move(setUp)};
+}
+
+// The raid's first visit reads its first chapter, and comes back to the lobby.
+std::string RaidStory()
+{
+    return fmt::format(
+        "{}\ntap Button_Menu_MultiRaid\nreach adventure\ntap SkipButton\nwait Button_Yes\ntap Button_Yes\n"
+        "reach menu\nscreen MultiRaid\nsleep 1\nback\nscreen Home\n",
+        OnTheServer);
 }
 
 // The tower's first floor plays its story once, before the second floor's battle opens.
@@ -66,6 +85,16 @@ const std::vector<LargeScreen>& LargeScreens()
         {"KigaePose", TripTo("Button_KigaePose", "KigaePose", "tap BtnBack")},
         {"battle", TripToATowerBattle(), TowerStory()},
         {"Quest_Move", TripTo("Button_questButton_quest", "Quest_Move", "back")},
+        BarMenu("Tower"),
+        BarMenu("QuestEvent"),
+        BarMenu("MultiRaid", RaidStory()),
+        BarMenu("ExpeditionSetting"),
+        BarMenu("PvEMatchMenu"),
+        BarMenu("NewPvEMatchMenu"),
+        BarMenu("Member"),
+        BarMenu("SchoolInstitution"),
+        BarMenu("Shop"),
+        BarMenu("MovieList"),
     };
     return screens;
 }
