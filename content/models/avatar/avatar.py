@@ -642,10 +642,12 @@ ROUNDED_CUTS = {
 # centimetre before it, the sleeve's top as the cheer raises her arm and as she falls. From her chest down it falls
 # a little in towards her middle, its end most: straight down, 2-3 cm further out, its end lay within the festival
 # kimono's wider sleeve in every calm clip, and 1 cm further out, in that sleeve as her hands rest at her hips and
-# as the sword arm comes level before her.
+# as the sword arm comes level before her. It reaches below her obi towards her hip, as her card's does, where it
+# ended at the obi's lower edge: its end 6 cm lower lies 2.5 cm further in and 1 cm further before her, where 4 cm
+# lower as it fell before, it lay in the sword arm's sleeve as the blade comes down in the entry and the victory.
 BRAID_SIDE = "R"
 BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.017, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
-              (-0.115, -0.11, 0.94), (-0.1, -0.115, 0.8)]
+              (-0.115, -0.11, 0.94), (-0.075, -0.125, 0.74)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).
 BRAID_RADII = (0.052, 0.042)
