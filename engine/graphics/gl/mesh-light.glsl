@@ -6,8 +6,11 @@ uniform vec3 engineLightColor;
 uniform vec4 _ShadowColor;
 uniform vec4 _LightColor;
 
-// From 0 facing away from the light to 1 facing it.
-float Facing(vec3 normal) { return dot(normal, engineLightDirection) * 0.5 + 0.5; }
+// From 0 facing away from the light to 1 facing it, for the direction towards it.
+float Facing(vec3 normal, vec3 towardsLight) { return dot(normal, towardsLight) * 0.5 + 0.5; }
+
+// Whether the direction towards the light is one: it is 0 without a light.
+bool IsLight(vec3 towardsLight) { return dot(towardsLight, towardsLight) != 0.0; }
 
 // How lit a surface is without a ramp: the light ends halfway round.
 float LitWithoutRamp(float facing) { return smoothstep(0.47, 0.53, facing); }
@@ -16,9 +19,9 @@ float LitWithoutRamp(float facing) { return smoothstep(0.47, 0.53, facing); }
 vec3 LitTone() { return _LightColor.rgb * engineLightColor; }
 
 // The shadowed tone and the lit one, mixed by how lit the surface is; all shadow without a light.
-vec3 TwoTones(vec3 shadowTone, vec3 litTone, float lit)
+vec3 TwoTones(vec3 shadowTone, vec3 litTone, float lit, bool isLight)
 {
-    if (dot(engineLightDirection, engineLightDirection) == 0.0)
+    if (!isLight)
         lit = 0.0;
     return mix(shadowTone, litTone, lit);
 }

@@ -5,11 +5,16 @@ in vec3 worldNormal;
 in vec4 projectorPosition;
 flat in vec3 shadowTone;
 flat in vec3 litTone;
+flat in vec4 towardsLight;
 #ifdef ENGINE_FLAT_FACES
 flat in vec3 faceTones;
 #endif
 #ifdef ENGINE_LINE_ART
 flat in float lineArtLimit;
+#endif
+#if defined(OUTLINE_PASS) || defined(GROUND_SHADOW_PASS)
+// The outline's colour, marked for the edge pass where the view has one, or the ground shadow's (mesh-vertex.glsl).
+flat in vec4 passColor;
 #endif
 uniform vec3 engineEye;
 uniform vec2 engineClipPlanes;
@@ -30,7 +35,7 @@ vec3 viewDirection;
 
 vec3 DirectLight(vec3 normal)
 {
-    return engineLightColor * max(dot(normal, engineLightDirection), 0.0);
+    return engineLightColor * max(dot(normal, towardsLight.xyz), 0.0);
 }
 
 vec3 PointLights(vec3 normal)
@@ -50,10 +55,12 @@ vec3 Tint(vec3 normal)
 #ifdef ENGINE_FLAT_FACES
     return faceTones;
 #else
+    float facing = Facing(normal, towardsLight.xyz);
+    bool isLight = towardsLight.w != 0.0;
 #ifdef ENGINE_RAMP
-    vec3 tint = TwoTones(shadowTone, litTone, texture(_RampTex, vec2(Facing(normal), 0.5)).r);
+    vec3 tint = TwoTones(shadowTone, litTone, texture(_RampTex, vec2(facing, 0.5)).r, isLight);
 #else
-    vec3 tint = TwoTones(shadowTone, litTone, LitWithoutRamp(Facing(normal)));
+    vec3 tint = TwoTones(shadowTone, litTone, LitWithoutRamp(facing), isLight);
 #endif
 #ifdef ENGINE_POINT_LIGHTS
     tint += PointLights(normal);

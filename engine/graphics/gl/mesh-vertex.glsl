@@ -18,15 +18,32 @@ out vec2 uv2;
 out vec3 worldPosition;
 out vec3 worldNormal;
 out vec4 projectorPosition;
-// The two tones are the same all over a draw: they go to the pixels unchanged, where a software device would fetch
-// the material's and the light's colours at each pixel.
+// The two tones and the light are the same all over a draw: they go to the pixels unchanged, where a software device
+// would fetch the material's and the light's colours and the light's direction at each pixel. The light's comes with
+// 1 in `w` where there is a light, 0 where there is none.
 flat out vec3 shadowTone;
 flat out vec3 litTone;
+flat out vec4 towardsLight;
 #ifdef ENGINE_FLAT_FACES
 flat out vec3 faceTones;
 #endif
-#ifdef ENGINE_LINE_ART
+#if defined(ENGINE_LINE_ART) || defined(OUTLINE_PASS)
 uniform vec4 _Outline_Color;
+#endif
+#if defined(OUTLINE_PASS) || defined(GROUND_SHADOW_PASS)
+// The colour that the outline or the ground shadow lays, the same all over a draw: it goes to the pixels as it is,
+// where a software device would fetch and work it out at each.
+flat out vec4 passColor;
+#endif
+#ifdef OUTLINE_PASS
+uniform bool engineMarksOutlines;
+// The cover that marks an outline's pixel for the view's edge pass, as the pixels know it (flat-preamble.glsl).
+const float OutlineMark = 254.0 / 255.0;
+#endif
+#ifdef GROUND_SHADOW_PASS
+uniform vec4 engineShadowColor;
+#endif
+#ifdef ENGINE_LINE_ART
 // The brightest that line art may be (IsLineArt): as bright as the outlines' ink, by Luminance's weights
 // (flat-preamble.glsl), and a little more. It is the same at every pixel of a draw, where a software device would
 // fetch the ink and weigh it at each.
@@ -166,10 +183,21 @@ void main()
 #endif
     shadowTone = _ShadowColor.rgb;
     litTone = LitTone();
+    bool isLight = IsLight(engineLightDirection);
+    towardsLight = vec4(engineLightDirection, isLight ? 1.0 : 0.0);
 #ifdef ENGINE_FLAT_FACES
     // The three corners of each face share this normal, so the face is lit alike all over, as its pixels would work
     // out one by one (ToonShade).
-    faceTones = TwoTones(shadowTone, litTone, LitWithoutRamp(Facing(normalize(worldNormal))));
+    faceTones = TwoTones(shadowTone, litTone, LitWithoutRamp(Facing(normalize(worldNormal), engineLightDirection)),
+                         isLight);
+#endif
+#ifdef OUTLINE_PASS
+    passColor = vec4(_Outline_Color.rgb * _Outline_Color.a, _Outline_Color.a);
+    if (engineMarksOutlines && passColor.a == 1.0)
+        passColor.a = OutlineMark;
+#endif
+#ifdef GROUND_SHADOW_PASS
+    passColor = engineShadowColor;
 #endif
 #ifdef ENGINE_LINE_ART
     lineArtLimit = dot(_Outline_Color.rgb, vec3(0.299, 0.587, 0.114)) + LineArtMargin;
