@@ -646,6 +646,9 @@ ROUNDED_CUTS = {
 # ended at the obi's lower edge: its end 6 cm lower lies 2.5 cm further in and 1 cm further before her, where 4 cm
 # lower as it fell before, it lay in the sword arm's sleeve as the blade comes down in the entry and the victory.
 BRAID_SIDE = "R"
+# The drapes carry it from the top of her upper arm, as they do 小春's side hair: from her shoulder itself, the
+# upper arm brought level before her and turned in, for the single special's return, lay through it along its length.
+BRAID_DRAPE_ABOVE = 0.05
 BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.017, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
               (-0.115, -0.11, 0.94), (-0.075, -0.125, 0.74)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
@@ -784,7 +787,7 @@ def braid(mat, tie_colour, joints):
         lobes.append(lobe(f"lobe_{k}_left", frame, top, plait_length, 1, mat, line, edge))
         lobes.append(lobe(f"lobe_{k}_right", frame, top - plait_length / 2, plait_length, -1, mat, line, edge))
     plait = shapes.join("braid", [core] + lobes)
-    bones = [("j_head", path[0], path[1])] + riding_the_arm(path[1:], BRAID_SIDE, joints)
+    bones = [("j_head", path[0], path[1])] + riding_the_arm(path[1:], BRAID_SIDE, joints, BRAID_DRAPE_ABOVE)
     shapes.weigh(plait, bones)
     band = shapes.weigh(shapes.ellipsoid("braid_tie", frame.centre(BRAID_TIE_AT), (0.028, 0.024, 0.012), tie_colour,
                                          rings=6, segments=10), bones)
