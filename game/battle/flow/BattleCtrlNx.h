@@ -680,12 +680,13 @@ private:
     void MoveNextCardToHand(BattleParty& party);
     void DrawNextCard(BattleParty& party, bool isIntoHand, bool isSkip);
     void _updateWaveResultData();
-    // What the course asks of the notifications and the loading, and two rules it applies itself
+    // What the course asks of the notifications and the loading, and the rules it applies itself
     // (BattleNoticeCalls.cpp). The base camera's selection, while the HUD is there.
     void RequestBaseSelectCamera();
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task ClearNoticeWhenEnded();
     Task NotifyDot_Coroutine();
+    void ReviveBlessedFallen();
     static bool HasSupportTargets(const BattleSupport& card, const std::vector<Ref<BattleObject>>& targets,
                                   const char* pass);
     void OrderSupportCard(const Ref<BattleSupport>& card, SupportEffectType type,

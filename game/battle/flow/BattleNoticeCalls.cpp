@@ -2,14 +2,17 @@
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/LivePresenter.h"
+#include "game/battle/skills/BlessingRevival.h"
 #include "game/battle/skills/BtlDamageInfo.h"
+#include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/core/run/Hosting.h"
 
 // What the battle's course asks of the notifications (of a performance, of the damage over time and of passives), the
-// wait for effects, the waves' assets, and the two rules it applies itself: an enemy's added wait and a heal. What is
-// shown goes through the presenter; a battle without its HUD (headless) shows nothing.
+// wait for effects, the waves' assets, and the rules it applies itself: an enemy's added wait, a heal, and the revival
+// of the blessed units that no notice revived. What is shown goes through the presenter; a battle without its HUD
+// (headless) shows nothing.
 namespace VQX::Battle {
 namespace {
 
@@ -36,6 +39,7 @@ Task BattleCtrlNx::RequestNotifyCoroutine(bool isIgnorePerfSkip)
 {
     BattleNotifyHooks::RequestNotifyCoroutine(*this, curPerf, true, isIgnorePerfSkip);
     co_await ClearNoticeWhenEnded();
+    ReviveBlessedFallen();
 }
 
 // A notice's task that was stopped before it told its end is let go as well.
@@ -50,6 +54,24 @@ Task BattleCtrlNx::ClearNoticeWhenEnded()
 Task BattleCtrlNx::NotifyDot_Coroutine()
 {
     co_await BattleNotifyHooks::NotifyDot_Coroutine(this);
+    ReviveBlessedFallen();
+}
+
+// A notice revives the blessed units it showed falling, at its turn after their deaths; those it did not show (no
+// notice ran, or it was refused) rise here, so that a blessing revives whether the battle is shown or not. The heal's
+// event stays with the action's events.
+void BattleCtrlNx::ReviveBlessedFallen()
+{
+    for (int i = 0; i < GetPartyCount(); ++i) {
+        const auto party = GetPartyFromIndex(i);
+        if (!party)
+            continue;
+        std::vector<Ref<BattleUnit>> fallen;
+        party->GetUnitsBy(fallen, [](BattleUnit& unit) { return unit.IsDead() && unit.IsBlessing(); });
+        for (const Ref<BattleUnit>& unit : fallen)
+            if (unit)
+                ReviveByBlessing(*unit);
+    }
 }
 
 void BattleCtrlNx::AddAIWait(BattleUnit& unit, int amount)

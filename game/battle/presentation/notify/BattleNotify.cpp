@@ -5,8 +5,7 @@
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/presentation/notify/NotifyRules.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
-#include "game/battle/skills/BtlDamageInfo.h"
-#include "game/battle/skills/BtlEffectToken.h"
+#include "game/battle/skills/BlessingRevival.h"
 #include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleParty.h"
@@ -15,7 +14,6 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BtlEventArgs.h"
-#include "game/data/master/tables/SkillEffect.h"
 
 #include "engine/base/StableSort.h"
 
@@ -274,13 +272,7 @@ Task ReviveByBlessing(std::shared_ptr<NotifyWork> work, NotifyContext context, s
         co_await WaitScaledSeconds(BlessingRevivalPause);
     }
     for (const auto& unit : blessed) {
-        const auto token = _getBlessingToken_Notiy(unit.Get());
-        if (!token)
-            continue;
-        const int rate = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(token->EffectType(), token->ForceValue(), 1);
-        const int heal = BtlSkillNx::CalcHealRateWithValue(token->Source(), unit.Get(), rate);
-        const BtlDamageInfo record(token->Skill(), token->EffectType());
-        if (const auto event = TakeHeal(*unit, heal, token->Source(), record)) {
+        if (const auto event = ReviveByBlessing(*unit)) {
             context.TakeEvents(); // this notice shows the revival's heal itself, so nothing is left for a later one
             partyEvents->push_back(event);
         }
@@ -438,25 +430,6 @@ Task NotifyDot_Coroutine(NotifyContext context)
             co_await ShowEvents(context, context.TakeEvents());
     }
     context.TakeEvents();
-}
-
-std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* targetUnit)
-{
-    if (!targetUnit)
-        return nullptr;
-    const auto temporary = targetUnit->Status().GetTokenFromType(E::Blessing);
-    const auto permanent = targetUnit->Status().GetTokenFromType(E::Blessing_Psv);
-    if (!temporary || !permanent)
-        return temporary ? temporary : permanent;
-    std::vector<std::shared_ptr<BtlEffectToken>> both = {temporary, permanent};
-    StableSort(both, [](const std::shared_ptr<BtlEffectToken>& a, const std::shared_ptr<BtlEffectToken>& b) {
-        if (a->IsEternal() || b->IsEternal())
-            return !a->IsEternal() && b->IsEternal();
-        const bool areTurns =
-            a->DurationType() == EBtlSklTokenDuration::Turn && b->DurationType() == EBtlSklTokenDuration::Turn;
-        return areTurns && a->Duration() < b->Duration();
-    });
-    return both.front();
 }
 
 BattleNotifyHooks::Hooks CourseHooks()

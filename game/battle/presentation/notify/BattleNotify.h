@@ -15,7 +15,6 @@ namespace VQX::Battle {
 class BattleObject;
 class BattlePerformance;
 class BattleUnit;
-class BtlEffectToken;
 struct BtlEventArgs;
 struct BtlEventArgs_Units;
 
@@ -34,8 +33,6 @@ Task NotifyDot_Coroutine(NotifyContext context);
 // One kind of the turn end on the units; whether any event resulted.
 bool _applyTakeRegen(const std::vector<Ref<BattleUnit>>& units, const std::vector<EBtlEffectType>& effects);
 bool _applyTakeDot(const std::vector<Ref<BattleUnit>>& units, EBtlEffectType inEffType);
-// The blessing that revives a dead unit: a temporary one before a permanent one, the shorter first.
-std::shared_ptr<BtlEffectToken> _getBlessingToken_Notiy(const BattleUnit* targetUnit);
 
 // The notices of an action before its sequence plays.
 Task NotifyActiveTarget_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> perf);

@@ -7,6 +7,7 @@
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
+#include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
@@ -800,6 +801,27 @@ TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
     };
     EXPECT_EQ(std::ranges::count_if(ctrl->CurPerf()->eventList, isTheHit), 1);
     EXPECT_TRUE(ctrl->EventsList().empty());
+}
+
+// The rules revive a blessed unit that an attack killed, though no notice shows the action (none installed here).
+TEST_F(BattleFlowTest, ABlessedUnitThatAnAttackKilledRisesWithoutANotice)
+{
+    StartFirstWave();
+    BattleNotifyHooks::Install({});
+    const ScopeExit reinstall([] { BattleNotifyHooks::Install(BattleNotify::CourseHooks()); });
+    const Ref<BattleUnit> attacker = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    attacker->Status().ClearFlagAll();
+    auto blessing = std::make_shared<BtlEffectToken>();
+    blessing->Setup(target.Get(), target.Get(), nullptr, EBtlEffectType::Blessing, 1, EBtlSklTokenDuration::Turn, 2);
+    target->Status().AddEffectToken(blessing);
+    target->SetNowHp(1);
+    ctrl->WaitOrders().clear();
+    SystemAttack(ctrl->NewAttackOrder(attacker, target));
+
+    Run(ctrl->RunPerformances());
+    EXPECT_FALSE(target->IsDead());
+    EXPECT_FALSE(target->Status().ExistsToken(EBtlEffectType::Blessing)); // the revival spent it
 }
 
 // A sequence's notice shows the performance that its actor was handed, whatever the battle last made: a chain

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
+#include "game/battle/skills/BlessingRevival.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
 #include "game/battle/units/BattleParty.h"
@@ -225,10 +226,10 @@ TEST_F(NotifyTest, ATemporaryBlessingIsUsedBeforeAPermanentOne)
         return token;
     };
     const auto permanent = give(E::Blessing_Psv, -1);
-    EXPECT_EQ(BattleNotify::_getBlessingToken_Notiy(blessed.Get()), permanent);
+    EXPECT_EQ(_getBlessingToken_Notiy(blessed.Get()), permanent);
     const auto temporary = give(E::Blessing, 2);
-    EXPECT_EQ(BattleNotify::_getBlessingToken_Notiy(blessed.Get()), temporary);
-    EXPECT_EQ(BattleNotify::_getBlessingToken_Notiy(nullptr), nullptr);
+    EXPECT_EQ(_getBlessingToken_Notiy(blessed.Get()), temporary);
+    EXPECT_EQ(_getBlessingToken_Notiy(nullptr), nullptr);
 }
 
 } // namespace
