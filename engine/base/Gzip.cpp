@@ -66,6 +66,29 @@ void AppendStoredBlock(std::string& bytes, char type, std::string_view text)
     bytes += text;
 }
 
+// A gzip compressor kept for reuse; `Fresh` also brings back one that a failed compression left part way.
+class GzipCompressor {
+public:
+    GzipCompressor()
+    {
+        if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
+            throw std::bad_alloc();
+    }
+    ~GzipCompressor() { deflateEnd(&stream); }
+    GzipCompressor(const GzipCompressor&) = delete;
+    GzipCompressor& operator=(const GzipCompressor&) = delete;
+
+    z_stream& Fresh()
+    {
+        if (deflateReset(&stream) != Z_OK)
+            throw std::runtime_error("deflate refused its stream");
+        return stream;
+    }
+
+private:
+    z_stream stream{};
+};
+
 } // namespace
 
 Piece Deflated(std::string_view text)
@@ -123,10 +146,10 @@ std::string Joined(std::span<const Piece* const> pieces)
 
 std::string Compress(std::string_view bytes)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
-        throw std::bad_alloc();
-    const StreamGuard guard(&stream, deflateEnd);
+    // Setting a compressor up (its window and tables allocated) costs about as much as a short reply's compression, so
+    // each thread keeps one and resets it; a reset stream writes the same bytes as a new one.
+    thread_local GzipCompressor compressor;
+    z_stream& stream = compressor.Fresh();
     return Pump(stream, bytes, SIZE_MAX, deflate, Z_FINISH).value();
 }
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -106,6 +108,23 @@ TEST(Gzip, RefusesDamagedAndOversizedStreams)
     EXPECT_FALSE(Gzip::Decompress(stream.substr(0, stream.size() - 1)));
     EXPECT_FALSE(Gzip::Decompress("plain text"));
     EXPECT_FALSE(Gzip::Decompress(""));
+}
+
+// Each thread reuses its compressor: what one text left in it, its window, tables or an unfinished stream, must not
+// reach the next.
+TEST(Gzip, CompressesATextToTheSameBytesWhateverCameBefore)
+{
+    const std::string reply = "{\"items\":[" + std::string(3'000, '7') + "],\"name\":\"reply\"}";
+    const std::string first = Gzip::Compress(reply);
+    Gzip::Compress(Crypto::RandomBytes(200'000));
+    Gzip::Compress(reply + reply);
+    Gzip::Compress("");
+
+    EXPECT_EQ(Gzip::Compress(reply), first);
+    std::string elsewhere;
+    std::thread([&] { elsewhere = Gzip::Compress(reply); }).join();
+    EXPECT_EQ(elsewhere, first);
+    EXPECT_EQ(Gzip::Decompress(first), reply);
 }
 
 } // namespace
