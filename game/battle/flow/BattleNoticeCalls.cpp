@@ -50,7 +50,7 @@ Task BattleCtrlNx::ClearNoticeWhenEnded()
     notifyCoroutine.reset();
 }
 
-// Damage over time is dealt by the notification, so it runs without the HUD too.
+// The turn end's regeneration and damage over time, which the rules deal pass by pass and a notice shows.
 Task BattleCtrlNx::NotifyDot_Coroutine()
 {
     co_await BattleNotifyHooks::NotifyDot_Coroutine(this);

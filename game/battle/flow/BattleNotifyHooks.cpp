@@ -1,9 +1,13 @@
 #include "game/battle/flow/BattleNotifyHooks.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StableSort.h"
 #include "game/battle/flow/BattleCtrlNx.h"
 #include "game/battle/flow/BattlePresenter.h"
+#include "game/battle/skills/OverTimeRules.h"
+#include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattleState.h"
+#include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BtlEventArgs.h"
 
 namespace VQX::Battle {
@@ -81,10 +85,42 @@ Task NotifyCore_Coroutine(Ref<BattleCtrlNx> ctrl, Events events, bool isWithoutD
         co_await Installed().notify(ContextOf(*ctrl), nullptr, std::move(events), isWithoutDmgReact);
 }
 
+// The living units on the field, enemies (the higher team) first, as the turn end's passes take them.
+std::vector<Ref<BattleUnit>> OverTimeUnitsOf(BattleCtrlNx& ctrl)
+{
+    std::vector<Ref<BattleUnit>> units;
+    for (int i = 0; i < ctrl.GetPartyCount(); ++i)
+        if (const auto party = ctrl.GetPartyFromIndex(i))
+            party->GetUnitsBy(units, [](BattleUnit& unit) { return unit.IsTargetable(); });
+    StableSort(units, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Team() > b->Team(); });
+    return units;
+}
+
+// What one pass of the turn end raised, shown when it raised anything.
+Task ShowPass(Ref<BattleCtrlNx> ctrl, bool isAny)
+{
+    Events raised = ctrl ? ctrl->Battle().TakeEvents() : Events{};
+    if (isAny && !raised.empty())
+        co_await NotifyCore_Coroutine(ctrl, std::move(raised), false);
+}
+
+// The rules deal each pass, and the notice shows what that pass raised alone: what came before it, or while the one
+// before was shown, is dropped.
 Task NotifyDot_Coroutine(Ref<BattleCtrlNx> ctrl)
 {
-    if (ctrl && Installed().notifyDot)
-        co_await Installed().notifyDot(ContextOf(*ctrl));
+    if (!ctrl)
+        co_return;
+    const std::vector<Ref<BattleUnit>> units = OverTimeUnitsOf(*ctrl);
+    ctrl->Battle().TakeEvents();
+    co_await ShowPass(ctrl, _applyTakeRegen(units, {EBtlEffectType::RegenValue, EBtlEffectType::RegenValue_Psv}));
+    for (const EBtlEffectType kind : {EBtlEffectType::BadPoison, EBtlEffectType::Poison, EBtlEffectType::Bleed}) {
+        if (!ctrl)
+            co_return;
+        ctrl->Battle().TakeEvents();
+        co_await ShowPass(ctrl, _applyTakeDot(units, kind));
+    }
+    if (ctrl)
+        ctrl->Battle().TakeEvents();
 }
 
 Task NotifyActiveTarget_Coroutine(Ref<BattleCtrlNx> ctrl, std::shared_ptr<BattlePerformance> perf)

@@ -37,9 +37,9 @@ struct NotifyContext {
 };
 
 // What the battle's course asks of the action notifications (the presentation installs them as the library loads):
-// the task that shows a performance, or a list of events (passive steps, a continue's revival); the turn end's damage
-// over time and regeneration; and the notices of an action before its sequence. Each is handed its context, which the
-// wrappers below make from the battle. Without them a request is refused and each task ends at once.
+// the task that shows a performance, or a list of events (passive steps, a continue's revival, each pass of the turn
+// end's regeneration and damage over time); and the notices of an action before its sequence. Each is handed its
+// context, which the wrappers below make from the battle. Without them a request is refused and each task ends at once.
 namespace BattleNotifyHooks {
 
 using Events = std::vector<std::shared_ptr<BtlEventArgs>>;
@@ -49,7 +49,6 @@ struct Hooks {
     std::function<Task(NotifyContext context, std::shared_ptr<BattlePerformance> perf, std::optional<Events> events,
                        bool isWithoutDmgReact)>
         notify;
-    std::function<Task(NotifyContext context)> notifyDot;
     // The notices of an action before its sequence: its targets, and why a unit cannot act, counter, or aims
     // elsewhere.
     std::function<Task(NotifyContext context, std::shared_ptr<BattlePerformance> perf)> activeTarget;

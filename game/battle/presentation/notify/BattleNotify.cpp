@@ -6,7 +6,6 @@
 #include "game/battle/presentation/notify/NotifyRules.h"
 #include "game/battle/presentation/notify/NotifyStage.h"
 #include "game/battle/skills/BlessingRevival.h"
-#include "game/battle/skills/BtlSkillNx.h"
 #include "game/battle/skills/SkillObjects.h"
 #include "game/battle/units/BattleParty.h"
 #include "game/battle/units/BattlePerformance.h"
@@ -14,8 +13,6 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitStatus.h"
 #include "game/battle/units/BtlEventArgs.h"
-
-#include "engine/base/StableSort.h"
 
 #include <algorithm>
 
@@ -336,13 +333,6 @@ Task ShowSupport(std::shared_ptr<NotifyStage> shown, Events events)
         stage.SupplyEnemySupportPoints(value);
 }
 
-// The task body over what one pass of the turn end raised, when it raised anything.
-Task ShowEvents(NotifyContext context, Events raised)
-{
-    if (!raised.empty())
-        co_await NotifyCore_Coroutine(context, nullptr, std::move(raised), false);
-}
-
 } // namespace
 
 Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
@@ -388,55 +378,10 @@ Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerforman
     context.End();
 }
 
-bool _applyTakeRegen(const std::vector<Ref<BattleUnit>>& units, const std::vector<EBtlEffectType>& effects)
-{
-    bool isAny = false;
-    for (const auto& unit : units)
-        if (unit && BtlSkillNx::ApplayRegen(unit.Get(), effects))
-            isAny = true;
-    return isAny;
-}
-
-bool _applyTakeDot(const std::vector<Ref<BattleUnit>>& units, EBtlEffectType inEffType)
-{
-    using OverTime = std::shared_ptr<BtlEventArgs_Units> (*)(BattleUnit*);
-    const OverTime apply = inEffType == E::Poison      ? &BtlSkillNx::ApplyDamagePoison
-                           : inEffType == E::Bleed     ? &BtlSkillNx::ApplyDamageBleed
-                           : inEffType == E::BadPoison ? &BtlSkillNx::ApplyDamageBadPoison
-                                                       : nullptr;
-    bool isAny = false;
-    for (const auto& unit : units)
-        if (unit && apply && apply(unit.Get()))
-            isAny = true;
-    return isAny;
-}
-
-Task NotifyDot_Coroutine(NotifyContext context)
-{
-    std::vector<Ref<BattleUnit>> units;
-    for (const auto& unit : UnitsOf(context))
-        if (unit && unit->IsTargetable())
-            units.push_back(unit);
-    // Enemies (the higher team) first.
-    StableSort(units, [](const Ref<BattleUnit>& a, const Ref<BattleUnit>& b) { return a->Team() > b->Team(); });
-
-    // Each pass shows what it raised alone: what came before it, or while the one before was shown, is dropped.
-    context.TakeEvents();
-    if (_applyTakeRegen(units, {E::RegenValue, E::RegenValue_Psv}))
-        co_await ShowEvents(context, context.TakeEvents());
-    for (const E kind : {E::BadPoison, E::Poison, E::Bleed}) {
-        context.TakeEvents();
-        if (_applyTakeDot(units, kind))
-            co_await ShowEvents(context, context.TakeEvents());
-    }
-    context.TakeEvents();
-}
-
 BattleNotifyHooks::Hooks CourseHooks()
 {
     return {
         .notify = &NotifyCore_Coroutine,
-        .notifyDot = &NotifyDot_Coroutine,
         .activeTarget = &NotifyActiveTarget_Coroutine,
         .dontAct = &NotifyDontAct_Coroutine,
         .dontCounter = &NotifyDontCounter_Coroutine,

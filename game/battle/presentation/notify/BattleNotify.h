@@ -28,11 +28,6 @@ using Events = BattleNotifyHooks::Events;
 // With a performance, shows it and its chain members; without one, the given events.
 Task NotifyCore_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> inPerf,
                           std::optional<Events> inWorkEventList, bool isWithoutDmaReact);
-// The turn end's regeneration and damage over time, each kind shown as it comes.
-Task NotifyDot_Coroutine(NotifyContext context);
-// One kind of the turn end on the units; whether any event resulted.
-bool _applyTakeRegen(const std::vector<Ref<BattleUnit>>& units, const std::vector<EBtlEffectType>& effects);
-bool _applyTakeDot(const std::vector<Ref<BattleUnit>>& units, EBtlEffectType inEffType);
 
 // The notices of an action before its sequence plays.
 Task NotifyActiveTarget_Coroutine(NotifyContext context, std::shared_ptr<BattlePerformance> perf);

@@ -65,6 +65,14 @@ Reply Served(std::string_view endpoint)
     return Json::Parse<Reply>(Files::Read(path).value()).value();
 }
 
+// The course's notices uninstalled while it lives, as a battle runs that nothing shows.
+struct WithoutNotices {
+    WithoutNotices() { BattleNotifyHooks::Install({}); }
+    ~WithoutNotices() { BattleNotifyHooks::Install(BattleNotify::CourseHooks()); }
+    WithoutNotices(const WithoutNotices&) = delete;
+    WithoutNotices& operator=(const WithoutNotices&) = delete;
+};
+
 // A tower battle on the sample's floor, with the controller in a scene and no HUD.
 class BattleFlowTest : public Testing::EngineTest {
 protected:
@@ -394,6 +402,30 @@ TEST_F(BattleFlowTest, TheTurnEndShowsEachPassOfItsHealsAndDamageAsItDealsThem)
         testing::ElementsAre(
             fmt::format("activate RegenValue {} {} @0.0", regenerating->NowHp() - regeneratingHp, regenerating->Name()),
             fmt::format("activate Poison {} {} @0.0", poisonedHp - poisoned->NowHp(), poisoned->Name())));
+    EXPECT_TRUE(ctrl->EventsList().empty());
+}
+
+// The turn end's regeneration and poison are the rules' own, dealt though no notice shows them.
+TEST_F(BattleFlowTest, TheTurnEndHealsAndPoisonsWithoutANotice)
+{
+    StartFirstWave();
+    const WithoutNotices withoutNotices;
+    const auto afflict = [](const Ref<BattleUnit>& unit, EBtlEffectType type) {
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, type, MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, 1),
+                     EBtlSklTokenDuration::Turn, 2);
+        unit->Status().AddEffectToken(token);
+        return unit->NowHp();
+    };
+    const Ref<BattleUnit> regenerating = ctrl->ClientParty()->GetUnitFromIndex(0);
+    const Ref<BattleUnit> poisoned = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    regenerating->SetNowHp(1);
+    const int regeneratingHp = afflict(regenerating, EBtlEffectType::RegenValue);
+    const int poisonedHp = afflict(poisoned, EBtlEffectType::Poison);
+
+    Run(BattleNotifyHooks::NotifyDot_Coroutine(ctrl));
+    EXPECT_GT(regenerating->NowHp(), regeneratingHp);
+    EXPECT_LT(poisoned->NowHp(), poisonedHp);
     EXPECT_TRUE(ctrl->EventsList().empty());
 }
 
@@ -807,8 +839,7 @@ TEST_F(BattleFlowTest, APerformedAttackHurtsItsTargetAndIsDoneWithoutAStage)
 TEST_F(BattleFlowTest, ABlessedUnitThatAnAttackKilledRisesWithoutANotice)
 {
     StartFirstWave();
-    BattleNotifyHooks::Install({});
-    const ScopeExit reinstall([] { BattleNotifyHooks::Install(BattleNotify::CourseHooks()); });
+    const WithoutNotices withoutNotices;
     const Ref<BattleUnit> attacker = ctrl->ClientParty()->GetUnitFromIndex(0);
     const Ref<BattleUnit> target = ctrl->EnemyParty()->GetUnitFromIndex(0);
     attacker->Status().ClearFlagAll();
