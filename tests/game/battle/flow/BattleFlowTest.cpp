@@ -121,6 +121,16 @@ protected:
         order->skill = BtlSkillNx::NewInstance(1, row, 1, {});
     }
 
+    // A token of the kind at the sample's first strength, for two turns; the unit's HP before it acts.
+    static int Afflict(const Ref<BattleUnit>& unit, EBtlEffectType type)
+    {
+        auto token = std::make_shared<BtlEffectToken>();
+        token->Setup(unit.Get(), unit.Get(), nullptr, type, MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, 1),
+                     EBtlSklTokenDuration::Turn, 2);
+        unit->Status().AddEffectToken(token);
+        return unit->NowHp();
+    }
+
     void Run(Task task)
     {
         const TaskHandle handle = ctrl->Start(std::move(task));
@@ -378,18 +388,11 @@ TEST_F(BattleFlowTest, ALapsedLoweredLifeHealsBackAtTheTurnsEnd)
 TEST_F(BattleFlowTest, TheTurnEndShowsEachPassOfItsHealsAndDamageAsItDealsThem)
 {
     StartFirstWave();
-    const auto afflict = [](const Ref<BattleUnit>& unit, EBtlEffectType type) {
-        const int force = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, 1);
-        auto token = std::make_shared<BtlEffectToken>();
-        token->Setup(unit.Get(), unit.Get(), nullptr, type, force, EBtlSklTokenDuration::Turn, 2);
-        unit->Status().AddEffectToken(token);
-        return unit->NowHp();
-    };
     const Ref<BattleUnit> regenerating = ctrl->ClientParty()->GetUnitFromIndex(0);
     const Ref<BattleUnit> poisoned = ctrl->EnemyParty()->GetUnitFromIndex(0);
     regenerating->SetNowHp(1);
-    const int regeneratingHp = afflict(regenerating, EBtlEffectType::RegenValue);
-    const int poisonedHp = afflict(poisoned, EBtlEffectType::Poison);
+    const int regeneratingHp = Afflict(regenerating, EBtlEffectType::RegenValue);
+    const int poisonedHp = Afflict(poisoned, EBtlEffectType::Poison);
     const auto stage = std::make_shared<Testing::RecordingPresenter>();
     ctrl->SetPresenter(stage);
 
@@ -410,18 +413,11 @@ TEST_F(BattleFlowTest, TheTurnEndHealsAndPoisonsWithoutANotice)
 {
     StartFirstWave();
     const WithoutNotices withoutNotices;
-    const auto afflict = [](const Ref<BattleUnit>& unit, EBtlEffectType type) {
-        auto token = std::make_shared<BtlEffectToken>();
-        token->Setup(unit.Get(), unit.Get(), nullptr, type, MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(type, 1),
-                     EBtlSklTokenDuration::Turn, 2);
-        unit->Status().AddEffectToken(token);
-        return unit->NowHp();
-    };
     const Ref<BattleUnit> regenerating = ctrl->ClientParty()->GetUnitFromIndex(0);
     const Ref<BattleUnit> poisoned = ctrl->EnemyParty()->GetUnitFromIndex(0);
     regenerating->SetNowHp(1);
-    const int regeneratingHp = afflict(regenerating, EBtlEffectType::RegenValue);
-    const int poisonedHp = afflict(poisoned, EBtlEffectType::Poison);
+    const int regeneratingHp = Afflict(regenerating, EBtlEffectType::RegenValue);
+    const int poisonedHp = Afflict(poisoned, EBtlEffectType::Poison);
 
     Run(BattleNotifyHooks::NotifyDot_Coroutine(ctrl));
     EXPECT_GT(regenerating->NowHp(), regeneratingHp);
