@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -114,10 +115,18 @@ void ForgetClosed(std::unordered_map<std::uint64_t, DatabaseConnection*>& thread
 
 } // namespace
 
+// Looks a statement's text up where it lies, without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+};
+
 // One thread's connection and the statements that it has prepared; only that thread uses them.
 struct DatabaseConnection {
     sqlite3* handle = nullptr;
-    std::unordered_multimap<std::string, sqlite3_stmt*> idleStatements;
+    // Each text's prepared statements that no one is using: a use finds its text once, and gives its statement back
+    // to the same list.
+    std::unordered_map<std::string, IdleStatements, TextHash, std::equal_to<>> idleStatements;
     // Within a `Snapshot`, which refuses every statement that would write.
     bool isSnapshot = false;
 
@@ -128,10 +137,11 @@ struct DatabaseConnection {
 
     void Execute(std::string_view sql);
     // One statement, prepared once: for those that every call runs, such as a transaction's start and end.
-    void Run(const std::string& sql);
+    void Run(std::string_view sql);
     // A statement of this text that no one uses, or a new one.
-    sqlite3_stmt* Borrow(const std::string& sql);
-    void GiveBack(const std::string& sql, sqlite3_stmt* statement);
+    // A statement of the text, and the list that it goes back to.
+    std::pair<sqlite3_stmt*, IdleStatements*> Borrow(std::string_view sql);
+    static void GiveBack(IdleStatements& idle, sqlite3_stmt* statement);
 };
 
 DatabaseConnection::DatabaseConnection(const std::string& file)
@@ -153,8 +163,9 @@ DatabaseConnection::DatabaseConnection(const std::string& file)
 
 DatabaseConnection::~DatabaseConnection()
 {
-    for (const auto& [sql, statement] : idleStatements)
-        sqlite3_finalize(statement);
+    for (const auto& [sql, idle] : idleStatements)
+        for (sqlite3_stmt* statement : idle)
+            sqlite3_finalize(statement);
     sqlite3_close(handle);
 }
 
@@ -168,49 +179,54 @@ void DatabaseConnection::Execute(std::string_view sql)
     }
 }
 
-void DatabaseConnection::Run(const std::string& sql)
+void DatabaseConnection::Run(std::string_view sql)
 {
-    sqlite3_stmt* statement = Borrow(sql);
+    const auto [statement, idle] = Borrow(sql);
     const int status = sqlite3_step(statement);
-    GiveBack(sql, statement);
+    GiveBack(*idle, statement);
     if (status != SQLITE_DONE && status != SQLITE_ROW)
         Fail(handle, fmt::format("\"{}\" failed", sql));
 }
 
-sqlite3_stmt* DatabaseConnection::Borrow(const std::string& sql)
+std::pair<sqlite3_stmt*, IdleStatements*> DatabaseConnection::Borrow(std::string_view sql)
 {
-    if (const auto idle = idleStatements.find(sql); idle != idleStatements.end()) {
-        sqlite3_stmt* statement = idle->second;
-        idleStatements.erase(idle);
-        return statement;
+    auto entry = idleStatements.find(sql);
+    if (entry != idleStatements.end() && !entry->second.empty()) {
+        sqlite3_stmt* statement = entry->second.back();
+        entry->second.pop_back();
+        return {statement, &entry->second};
     }
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(handle, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                            nullptr) != SQLITE_OK)
         Fail(handle, fmt::format("Cannot prepare \"{}\"", sql));
-    return statement;
+    // A text that did not prepare is given no list.
+    if (entry == idleStatements.end())
+        entry = idleStatements.try_emplace(std::string(sql)).first;
+    return {statement, &entry->second};
 }
 
 // Its error, if it had one, has been reported where it stepped.
-void DatabaseConnection::GiveBack(const std::string& sql, sqlite3_stmt* statement)
+void DatabaseConnection::GiveBack(IdleStatements& idle, sqlite3_stmt* statement)
 {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    idleStatements.emplace(sql, statement);
+    idle.push_back(statement);
 }
 
-Statement::Statement(const Database& owner, std::string_view sql)
-    : connection(&owner.Mine()), sql(sql), statement(connection->Borrow(this->sql))
-{}
+Statement::Statement(const Database& owner, std::string_view sql) : connection(&owner.Mine())
+{
+    std::tie(statement, idle) = connection->Borrow(sql);
+}
 
 Statement::Statement(Statement&& other) noexcept
-    : connection(other.connection), sql(std::move(other.sql)), statement(std::exchange(other.statement, nullptr))
+    : connection(other.connection), statement(std::exchange(other.statement, nullptr)), idle(other.idle)
 {}
 
 Statement::~Statement()
 {
     if (statement)
-        connection->GiveBack(sql, statement);
+        DatabaseConnection::GiveBack(*idle, statement);
 }
 
 Statement& Statement::Bind(int index, const SqlValue& value)
@@ -241,7 +257,7 @@ Statement& Statement::BindUnowned(int index, std::string_view text)
 bool Statement::Step()
 {
     if (connection->isSnapshot && !sqlite3_stmt_readonly(statement))
-        throw WriteInSnapshot(fmt::format("A snapshot only reads: \"{}\"", sql));
+        throw WriteInSnapshot(fmt::format("A snapshot only reads: \"{}\"", sqlite3_sql(statement)));
     const int status = sqlite3_step(statement);
     if (status == SQLITE_ROW)
         return true;

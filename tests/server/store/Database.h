@@ -37,6 +37,8 @@ using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>
 
 class Database;
 struct DatabaseConnection;
+// A connection's prepared statements of one text that are not in use.
+using IdleStatements = std::vector<sqlite3_stmt*>;
 
 // A prepared statement, on the calling thread's connection: bind, then step through the rows. Each connection
 // prepares a text once and hands the statement out again, reset, once this one is done with it.
@@ -71,8 +73,8 @@ public:
 
 private:
     DatabaseConnection* connection;
-    std::string sql;
     sqlite3_stmt* statement = nullptr;
+    IdleStatements* idle = nullptr;
 };
 
 // A write lock on the database from its start, so two writers never meet half-way: the process's transactions take
