@@ -431,6 +431,10 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
     // A material's mark in the stencil stays there for the rest of the list, unlike a mask's, which its closing
     // takes away: what comes after it may read it.
     bool isStencilMarked = false;
+    // A list draws triangles as early as they may go, so one outside every mask may come between a mask's opening and
+    // its closing, where the mask's mark lies in the stencil for what it holds: a mask closes by drawing its shape
+    // again, so the marks are gone where the shapes closed have as many corners as those opened.
+    int openCorners = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (DrawsFromMoreThanItsTriangles(batch))
             return std::nullopt;
@@ -439,8 +443,12 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list)
         const std::optional<StencilRule> rule =
             batch.state.material ? std::optional(batch.state.material->Stencil()) : std::nullopt;
         const bool isOutsideMasks = batch.state.maskDepth == 0 && batch.state.maskRole == MaskRole::Content &&
-                                    !(rule && rule->IsInEffect()) && !isStencilMarked;
+                                    !(rule && rule->IsInEffect()) && !isStencilMarked && openCorners == 0;
         isStencilMarked |= rule && rule->operation != StencilOperation::Keep;
+        if (batch.state.maskRole == MaskRole::Open)
+            openCorners += batch.count;
+        else if (batch.state.maskRole == MaskRole::Close)
+            openCorners -= batch.count;
         for (int first = batch.first; first + VerticesOfATriangle <= batch.first + batch.count;
              first += VerticesOfATriangle) {
             const std::span<const DrawList::ClipVertex> corners = vertices.subspan(first, VerticesOfATriangle);

@@ -286,6 +286,29 @@ TEST(DrawnAreasTest, TheChangedAreasHoldWhatEitherFrameDrawsAloneOrInAnotherOrde
     }
 }
 
+// A list draws a box as early as it may go, which can be between a mask's opening and its closing, where what the
+// mask holds needs its mark in the stencil: the list is drawn from no piece there, only from one after the close.
+TEST(DrawnAreasTest, APieceBetweenAMasksOpeningAndItsClosingIsNotOutsideMasks)
+{
+    DrawList list = FlatList();
+    const auto add = [&](const Rect& area, std::uint8_t maskDepth, MaskRole maskRole) {
+        VertexList quad;
+        AddQuad(quad, area, WholeTexture, Color32::White());
+        list.Add(quad, Matrix4(1), {.maskDepth = maskDepth, .maskRole = maskRole});
+    };
+    add({0, 0, 16, 16}, 0, MaskRole::Content);
+    add({32, 0, 64, 64}, 0, MaskRole::Open);
+    add({128, 0, 16, 16}, 0, MaskRole::Content);
+    add({40, 8, 16, 16}, 1, MaskRole::Content);
+    add({32, 0, 64, 64}, 0, MaskRole::Close);
+    add({160, 0, 16, 16}, 0, MaskRole::Content);
+    const std::vector<FlatPiece> pieces = FlatPieces(list).value();
+    ASSERT_EQ(pieces.size(), 12U);
+    const std::vector<bool> expected = {true, true, false, false, false, false, false, false, false, false, true, true};
+    for (std::size_t index = 0; index < pieces.size(); ++index)
+        EXPECT_EQ(pieces[index].isOutsideMasks, expected[index]) << "triangle " << index;
+}
+
 TEST(DrawnAreasTest, AListWithAShaderThatReadsWhatLiesBehindHasNoPieces)
 {
     const Asset<Material> material = Material::Create("frosted");
