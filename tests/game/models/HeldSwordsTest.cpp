@@ -92,6 +92,25 @@ struct SwordPoints {
     std::vector<Vector3> points;
 };
 
+// The hands that hold a sword: her right, and her left too where she fights with two.
+std::vector<std::string> HandsThatHold(const OstrelAvatarUnitParam& warden)
+{
+    std::vector<std::string> hands{"R"};
+    if (warden.isDualWeapon)
+        hands.push_back("L");
+    return hands;
+}
+
+// How deep the deepest of the points, placed by `place`, lies where `depth` measures balls of `radius`.
+template <class Depth>
+float DeepestOf(const std::vector<Vector3>& points, const Matrix4& place, float radius, Depth depth)
+{
+    float deepest = 0;
+    for (const Vector3& point : points)
+        deepest = std::max(deepest, depth(Vector3(place * Vector4(point, 1)), radius));
+    return deepest;
+}
+
 // Points along each edge of the triangles, every edge once.
 std::vector<Vector3> PointsOnEdges(const Mesh& mesh, const std::vector<std::uint32_t>& triangles, const Matrix4& toGrip)
 {
@@ -150,6 +169,15 @@ protected:
             }
         }
         return sword;
+    }
+
+    // Every sword that the wardens hold.
+    std::vector<SwordPoints> LoadSwords()
+    {
+        std::vector<SwordPoints> swords;
+        for (const char* code : Swords)
+            swords.push_back(LoadSword(code));
+        return swords;
     }
 
     std::vector<std::shared_ptr<Bundle>> bundles;
@@ -214,11 +242,9 @@ struct Cut {
 
 TEST_F(HeldSwords, NoClipThatAWardenPlaysArmedPutsASwordThroughAForearm)
 {
-    std::vector<SwordPoints> swords;
-    for (const char* code : Swords) {
-        swords.push_back(LoadSword(code));
-        ASSERT_FALSE(swords.back().points.empty()) << swords.back().code;
-    }
+    const std::vector<SwordPoints> swords = LoadSwords();
+    for (const SwordPoints& sword : swords)
+        ASSERT_FALSE(sword.points.empty()) << sword.code;
     const Asset<OstrelAvatarParam> avatars =
         Open("resident/resource-resident-game")->Load<OstrelAvatarParam>("battle_avatar");
     ASSERT_TRUE(avatars);
@@ -234,9 +260,7 @@ TEST_F(HeldSwords, NoClipThatAWardenPlaysArmedPutsASwordThroughAForearm)
             const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
             const std::map<std::string, Ref<Transform>> joints = JointsOf(*skeleton);
             warden->AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
-            std::vector<std::string> hands{"R"};
-            if (warden->isDualWeapon)
-                hands.push_back("L");
+            const std::vector<std::string> hands = HandsThatHold(*warden);
             for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
                 for (const float time : FrameTimes(clip)) {
                     PoseAt(clip, time, joints);
@@ -765,17 +789,12 @@ bool Upright(const Joints& joints)
 // her back, under the haori, and is taken to go on round her there as it is at her sides.
 TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
 {
-    std::vector<SwordPoints> swords;
-    for (const char* code : Swords)
-        swords.push_back(LoadSword(code));
+    const std::vector<SwordPoints> swords = LoadSwords();
     WorstAt cuts(HaoriGraze);
     int posesChecked = 0;
     ForEachWardenDressed("0001", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
         const ClothSamples haoriCloth(dress, Haori);
         const ClothSamples kimonoCloth(dress, Kimono);
-        std::vector<std::string> hands{"R"};
-        if (warden.isDualWeapon)
-            hands.push_back("L");
         // Measured where her chest is at rest, as the dress is made, so that a lean does not tilt it.
         ForEachArmedPose(warden, "j_chest", HaoriFrameStep, [&](const ArmedPose& pose) {
             if (!Upright(pose.joints))
@@ -798,14 +817,10 @@ TEST_F(HeldSwords, NoClipPutsAnArmOrASwordThroughTheHaori)
                     deepest = std::max(deepest, cutting(ball.at, ball.radius));
                 cuts.Record(pose.where + " " + side + " arm", deepest, pose.time);
             }
-            for (const std::string& hand : hands) {
+            for (const std::string& hand : HandsThatHold(warden)) {
                 const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
-                for (const SwordPoints& sword : swords) {
-                    float deepest = 0;
-                    for (const Vector3& point : sword.points)
-                        deepest = std::max(deepest, cutting(Vector3(grip * Vector4(point, 1)), 0));
-                    cuts.Record(pose.where + " " + sword.code, deepest, pose.time);
-                }
+                for (const SwordPoints& sword : swords)
+                    cuts.Record(pose.where + " " + sword.code, DeepestOf(sword.points, grip, 0, cutting), pose.time);
             }
         });
     });
@@ -835,18 +850,13 @@ constexpr StillListed<float> SwordsStillInTheSkirts[] = {
 // lie over them.)
 TEST_F(HeldSwords, NoClipPutsAHandOrASwordThroughTheHaorisSkirtsWhileSheStands)
 {
-    std::vector<SwordPoints> swords;
-    for (const char* code : Swords)
-        swords.push_back(LoadSword(code));
+    const std::vector<SwordPoints> swords = LoadSwords();
     WorstAt cuts(HaoriGraze);
     StillListedPlaces listed(SwordsStillInTheSkirts, HaoriGraze);
     int posesChecked = 0;
     ForEachWardenDressed("0001", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
         const ClothSamples skirtsCloth(dress, HaoriSkirts);
         const ClothSamples hakamaCloth(dress, HakamaUnderTheHaori);
-        std::vector<std::string> hands{"R"};
-        if (warden.isDualWeapon)
-            hands.push_back("L");
         ForEachArmedPose(warden, "j_hip", HaoriFrameStep, [&](const ArmedPose& pose) {
             if (!Standing(pose))
                 return;
@@ -860,17 +870,13 @@ TEST_F(HeldSwords, NoClipPutsAHandOrASwordThroughTheHaorisSkirtsWhileSheStands)
                 return hakama.Depth(at, radius) > 0 ? 0 : skirts.Depth(at, radius);
             };
             for (const std::string side : {"L", "R"}) {
-                float deepest = 0;
-                for (const Vector3& point : HandPoints(pose.joints, side))
-                    deepest = std::max(deepest, cutting(point, HandRadius));
+                const float deepest = DeepestOf(HandPoints(pose.joints, side), Matrix4(1), HandRadius, cutting);
                 cuts.Record(pose.where + " " + side + " hand", deepest, pose.time);
             }
-            for (const std::string& hand : hands) {
+            for (const std::string& hand : HandsThatHold(warden)) {
                 const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
                 for (const SwordPoints& sword : swords) {
-                    float deepest = 0;
-                    for (const Vector3& point : sword.points)
-                        deepest = std::max(deepest, cutting(Vector3(grip * Vector4(point, 1)), 0));
+                    const float deepest = DeepestOf(sword.points, grip, 0, cutting);
                     listed.Reached(pose.clip, "sword", deepest);
                     if (deepest > listed.Allowed(pose.clip, "sword"))
                         cuts.Record(pose.where + " " + sword.code, deepest, pose.time);
