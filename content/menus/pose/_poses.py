@@ -44,14 +44,19 @@ def cheer(t):
         clips.fists(80), breath(t, 1.5))
 
 
+# How far each wrist turns in the rest, its fist's top back towards her forearm.
+RESTING_WRISTS = {"j_hand_L": (-40, 0, 0), "j_hand_R": (-40, 0, 0)}
+
+
 def rest_pose(t):
     """At ease, her hands loosely at her hips and her elbows a little back, weight on one leg. The elbows stand out
     from her sides, clear of the sheet of long or wavy hair down her back: drawn back further and closer in, they
-    went into its sides."""
+    went into its sides. Her wrists turn the grips' ends behind her fists out from her hips: held straight on, they
+    lay 1.5 cm within the haori's skirts."""
     return clips.merge(
         clips.arms_down(42, 40, 70, 70),
         {"j_arm_L": (6, 0, 0), "j_arm_R": (12, 0, 0), "j_upleg_L": (0, -2, 4), "j_leg_L": (8, 0, 0)},
-        clips.fists(20), breath(t, 1.0))
+        RESTING_WRISTS, clips.fists(20), breath(t, 1.0))
 
 
 POSES = {"hold": stance, "bow": bow, "cheer": cheer, "rest": rest_pose}

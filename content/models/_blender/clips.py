@@ -334,9 +334,11 @@ def make_reactions(armature):
     """What a unit plays by itself in battle: a hit, a dodge, its fall, and its steps between the lines."""
     # The hair behind her is left to its springs, which swing it as she is thrown back: keyed forwards as well, the
     # ponytail and long hair swung into her free arm. Her head goes back little more than her neck: thrown back 14
-    # degrees of its own, it swung the twin tails that hang from it forwards into her sword arm.
+    # degrees of its own, it swung the twin tails that hang from it forwards into her sword arm. The free arm swings
+    # in to her hip with its wrist turned out, as the sword hand's is in the idle: held straight on, the grip's end
+    # behind the fist of a second blade went 1.5 cm into the haori's skirt.
     recoil = {"j_spine": (-14, 0, 6), "j_chest": (-10, 0, 0), "j_neck": (-8, 0, 0), "j_head": (-4, 0, 8),
-              "j_arm_L": (-20, 20, 0)}
+              "j_arm_L": (-20, 20, 0), "j_hand_L": (0, 0, 25)}
     key_reaction(armature, "damage", [
         (0, {}, (0, 0, 0)), (4, recoil, (0, 0.08, -0.01)), (10, merge(recoil, skirt_sway(6)), (0, 0.06, -0.015)),
         (22, {}, (0, 0, 0))])

@@ -835,15 +835,6 @@ constexpr ClothBounds HaoriSkirts{
     .cloth = "DRESS_trim", .lowest = 0.4f, .highest = 0.85f, .furthestOut = 0.25f, .alongEdges = true};
 constexpr ClothBounds HakamaUnderTheHaori{
     .cloth = "DRESS_hakama", .lowest = 0.4f, .highest = 0.85f, .furthestOut = 0.25f, .alongEdges = true};
-// Where a sword still goes into the skirts (a clip), and how far at most over every warden: the end of the grip behind
-// her fist, at her hip, as the photo mode's rest sets her hands there and as 千冬's two blades come down with her in
-// the damage and the death.
-constexpr StillListed<float> SwordsStillInTheSkirts[] = {
-    {"rest", "sword", 0.016f},
-    {"damage", "sword", 0.016f},
-    {"death", "sword", 0.017f},
-};
-
 // Where the haori's skirts stand off the hakama, a hand or a blade that passes by her outside the hakama stays outside
 // the haori too while she stands: a hand between them shows cut off at the haori's edge. Measured where her hips are at
 // rest, as the skirts hang from them. (The hakama is not measured against the skirts: the fronts' bands, of its cloth,
@@ -852,7 +843,6 @@ TEST_F(HeldSwords, NoClipPutsAHandOrASwordThroughTheHaorisSkirtsWhileSheStands)
 {
     const std::vector<SwordPoints> swords = LoadSwords();
     WorstAt cuts(HaoriGraze);
-    StillListedPlaces listed(SwordsStillInTheSkirts, HaoriGraze);
     int posesChecked = 0;
     ForEachWardenDressed("0001", [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
         const ClothSamples skirtsCloth(dress, HaoriSkirts);
@@ -875,18 +865,14 @@ TEST_F(HeldSwords, NoClipPutsAHandOrASwordThroughTheHaorisSkirtsWhileSheStands)
             }
             for (const std::string& hand : HandsThatHold(warden)) {
                 const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
-                for (const SwordPoints& sword : swords) {
-                    const float deepest = DeepestOf(sword.points, grip, 0, cutting);
-                    listed.Reached(pose.clip, "sword", deepest);
-                    if (deepest > listed.Allowed(pose.clip, "sword"))
-                        cuts.Record(pose.where + " " + sword.code, deepest, pose.time);
-                }
+                for (const SwordPoints& sword : swords)
+                    cuts.Record(pose.where + " " + hand + " " + sword.code, DeepestOf(sword.points, grip, 0, cutting),
+                                pose.time);
             }
         });
     });
     EXPECT_GT(posesChecked, 1000);
     cuts.Report("through the haori's skirts");
-    listed.ExpectNoneClear("the sword is clear of the skirts");
 }
 
 // The festival kimono's skirt, from below the obi to just above its hem: the skirt alone, not the skin under it,
