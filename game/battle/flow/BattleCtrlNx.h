@@ -686,6 +686,7 @@ private:
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task ClearNoticeWhenEnded();
     Task NotifyDot_Coroutine();
+    void SettleAfterNotices();
     void ReviveBlessedFallen();
     static bool HasSupportTargets(const BattleSupport& card, const std::vector<Ref<BattleObject>>& targets,
                                   const char* pass);

@@ -2,6 +2,7 @@
 #include "game/battle/flow/BattleNotifyHooks.h"
 #include "game/battle/flow/BattlePresenter.h"
 #include "game/battle/flow/LivePresenter.h"
+#include "game/battle/flow/turn/RaidBreak.h"
 #include "game/battle/skills/BlessingRevival.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/units/BattleParty.h"
@@ -10,9 +11,9 @@
 #include "game/core/run/Hosting.h"
 
 // What the battle's course asks of the notifications (of a performance, of the damage over time and of passives), the
-// wait for effects, the waves' assets, and the rules it applies itself: an enemy's added wait, a heal, and the revival
-// of the blessed units that no notice revived. What is shown goes through the presenter; a battle without its HUD
-// (headless) shows nothing.
+// wait for effects, the waves' assets, and the rules it applies itself: an enemy's added wait, a heal, and what a
+// notice does at its turn that no notice did (a blessed unit's revival, the support points owed, a raid boss's break).
+// What is shown goes through the presenter; a battle without its HUD (headless) shows nothing.
 namespace VQX::Battle {
 namespace {
 
@@ -39,7 +40,7 @@ Task BattleCtrlNx::RequestNotifyCoroutine(bool isIgnorePerfSkip)
 {
     BattleNotifyHooks::RequestNotifyCoroutine(*this, curPerf, true, isIgnorePerfSkip);
     co_await ClearNoticeWhenEnded();
-    ReviveBlessedFallen();
+    SettleAfterNotices();
 }
 
 // A notice's task that was stopped before it told its end is let go as well.
@@ -54,12 +55,26 @@ Task BattleCtrlNx::ClearNoticeWhenEnded()
 Task BattleCtrlNx::NotifyDot_Coroutine()
 {
     co_await BattleNotifyHooks::NotifyDot_Coroutine(this);
-    ReviveBlessedFallen();
+    SettleAfterNotices();
 }
 
-// A notice revives the blessed units it showed falling, at its turn after their deaths; those it did not show (no
-// notice ran, or it was refused) rise here, so that a blessing revives whether the battle is shown or not. The heal's
-// event stays with the action's events.
+// A notice does some of the rules at its turn as it shows them: it revives the blessed units it showed falling, pays
+// the support points that skill effects changed and plays a raid boss's pending break. What it did not (no notice ran,
+// it was refused, or its events were not shown) is done here, in the same order, so that the battle plays the same
+// whether it is shown or not.
+void BattleCtrlNx::SettleAfterNotices()
+{
+    ReviveBlessedFallen();
+    bool isPaid = false;
+    for (int i = 0; i < GetPartyCount(); ++i)
+        if (const auto party = GetPartyFromIndex(i))
+            isPaid = party->PayOwedSupportPoints() || isPaid;
+    if (isPaid)
+        Presenter().UpdateSupportGaugeDispValue();
+    PlayPendingBreak(battleState->raidLocalData, false, Presenter());
+}
+
+// Every blessed unit still fallen rises; the heal's event stays with the action's events.
 void BattleCtrlNx::ReviveBlessedFallen()
 {
     for (int i = 0; i < GetPartyCount(); ++i) {

@@ -339,12 +339,12 @@ Task LivePresenter::AddSupportPoints(int value)
         co_await ctrl->SPAddSubCoroutine(value);
 }
 
+// The enemy's change, which the rules owe its gauge, is paid at once as the notice reaches it.
 void LivePresenter::SupplyEnemySupportPoints(int value)
 {
     BattleCtrlNx* ctrl = this->ctrl.Get();
-    const auto party = ctrl ? ctrl->EnemyParty() : nullptr;
-    if (party && value != 0)
-        party->SetSupportGauge(party->SupportGauge() + value);
+    if (const auto party = ctrl ? ctrl->EnemyParty() : nullptr)
+        party->PayOwedSupportPoints(value);
 }
 
 void LivePresenter::PlayRaidBreak()

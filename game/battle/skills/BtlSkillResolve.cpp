@@ -526,13 +526,19 @@ void BtlSkillNx::_applyEffect_Party(int /*index*/, EBtlEffectType effType, Battl
             event->values[0] = value;
         }
     };
+    // The change of support points is owed to the gauge of the side the source fights on, where its notice shows it.
+    auto supportPoints = [&](int value) {
+        const auto payer = source && source->Party() ? source->Party() : targetParty;
+        payer->OweSupportPoints(value);
+        partyEvent(value);
+    };
     const BattleObject* card = dynamic_cast<BattleSupport*>(source);
     switch (effType) {
     case E::SPUp:
-        partyEvent(MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(effType, forceValue, 0));
+        supportPoints(MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(effType, forceValue, 0));
         break;
     case E::SPDown:
-        partyEvent(-MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(effType, forceValue, 0));
+        supportPoints(-MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(effType, forceValue, 0));
         break;
     case E::SupShuffleReturn:
         targetParty->ShuffleReturnSupport(card);

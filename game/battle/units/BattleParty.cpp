@@ -13,6 +13,7 @@
 #include "game/core/define/Limits.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace VQX::Battle {
 namespace {
@@ -202,6 +203,30 @@ void BattleParty::Dispose()
 void BattleParty::SetSupportGauge(int value)
 {
     supportGauge = std::clamp(value, 0, BtlConst::SupGaugeMax());
+}
+
+void BattleParty::OweSupportPoints(int value)
+{
+    if (value != 0)
+        owedSupportPoints.push_back(value);
+}
+
+bool BattleParty::PayOwedSupportPoints(int value)
+{
+    const auto owed = std::ranges::find(owedSupportPoints, value);
+    if (owed == owedSupportPoints.end())
+        return false;
+    owedSupportPoints.erase(owed);
+    SetSupportGauge(SupportGauge() + value); // clamped at each change, as the notice shows them one by one
+    return true;
+}
+
+bool BattleParty::PayOwedSupportPoints()
+{
+    const std::vector<int> owed = std::exchange(owedSupportPoints, {});
+    for (const int value : owed)
+        SetSupportGauge(SupportGauge() + value);
+    return !owed.empty();
 }
 
 int BattleParty::GetSupReducedCost(int value) const

@@ -73,6 +73,14 @@ public:
     int SupportGauge() const { return supportGauge; }
     // Clamped to 0..SupGaugeMax.
     void SetSupportGauge(int value);
+    // A change of the gauge that a skill effect made, owed to it until it is paid: the notice that shows the change
+    // pays it as it does, and the battle pays what is left once the notices are over, so that the gauge follows the
+    // rules whether the battle is shown or not.
+    void OweSupportPoints(int value);
+    // Pays the first owed change of that value into the gauge; false when none is owed.
+    bool PayOwedSupportPoints(int value);
+    // Pays every owed change, in the order owed; false when none was.
+    bool PayOwedSupportPoints();
     int CostDownNxt() const { return _costDownNxt; }
     void SetCostDownNxt(int value) { _costDownNxt = value; }
     int CostDownNow() const { return _costDownNow; }
@@ -108,6 +116,7 @@ private:
     int team = -1;
     std::weak_ptr<BattleState> battle;
     EncInt supportGauge;
+    std::vector<int> owedSupportPoints;
     std::vector<Ref<BattleUnit>> members;
     std::vector<Ref<BattleFormation>> formations;
     Ref<BattleNavi> navi;

@@ -51,6 +51,7 @@ Task BattleCtrlNx::ExecNotifyPassive_Coroutine(BtlEventType inEvt, Ref<BattleObj
         if (!sources.empty())
             co_await RunPassivesOfParty(mode, sources, trigger);
     }
+    SettleAfterNotices(); // passives shown by none (hidden, or no HUD) change the battle all the same
 }
 
 Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<BattleUnit>> sources,

@@ -28,7 +28,8 @@ Task BattleCtrlNx::supplySupportCoroutine(int addSupportValue, int inAddSupNum, 
     Presenter().UpdateSupportGaugeDispValue();
 }
 
-// The pop shows what was asked for, though the gauge grows only to its maximum.
+// The pop shows what was asked for, though the gauge grows only to its maximum. The player's own change (`isUser`, a
+// skill effect's that its notice shows) is one that the rules owe the gauge, and is paid from what they owe.
 Task BattleCtrlNx::supplySupportCoroutine_AddValue(int addSupportValue, bool isUser)
 {
     const PartyPtr party = ClientParty();
@@ -48,8 +49,12 @@ Task BattleCtrlNx::supplySupportCoroutine_AddValue(int addSupportValue, bool isU
     }
     while (isWaiting && !*popEnded)
         co_await NextFrame();
-    if (const PartyPtr client = ClientParty())
-        client->SetSupportGauge(client->SupportGauge() + added);
+    if (const PartyPtr client = ClientParty()) {
+        if (isUser)
+            client->PayOwedSupportPoints(addSupportValue); // a skill effect's change, which the rules owe the gauge
+        else
+            client->SetSupportGauge(client->SupportGauge() + added);
+    }
     Presenter().UpdateSupportGaugeDispValue();
 }
 
@@ -95,6 +100,8 @@ void BattleCtrlNx::DrawNextCard(BattleParty& party, bool isIntoHand, bool isSkip
     Presenter().AddSupport(card, isSkip);
 }
 
+// A skill effect's change of the client's points, as its notice shows it: the pop waited for, then the change that
+// the rules owe the gauge paid. A change that nothing owes any more is only shown.
 Task BattleCtrlNx::SPAddSubCoroutine(int addSupportValue)
 {
     co_await supplySupportCoroutine(addSupportValue, 0, true);

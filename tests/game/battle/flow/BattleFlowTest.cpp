@@ -18,6 +18,8 @@
 #include "game/battle/units/BattleUnit.h"
 #include "game/battle/units/BattleUnitAI.h"
 #include "game/battle/units/BattleUtil.h"
+#include "game/battle/units/BtlEventArgs.h"
+#include "game/battle/units/RaidLocalData.h"
 #include "game/core/save/Config.h"
 #include "game/core/util/Random_MT.h"
 #include "game/data/master/MasterLookups.h"
@@ -588,9 +590,60 @@ TEST_F(BattleFlowTest, SupportPointsStopAtTheMaximumAndAtNothing)
     } cases[] = {{95, 17, 100}, {40, -60, 0}, {40, 0, 40}, {0, 999, 100}};
     for (const auto& [before, change, after] : cases) {
         party->SetSupportGauge(before);
+        party->OweSupportPoints(change); // as a skill effect's change is
         Run(ctrl->SPAddSubCoroutine(change));
         EXPECT_EQ(party->SupportGauge(), after) << before << " " << change;
+        Run(ctrl->SPAddSubCoroutine(change)); // shown again, it is paid no more
+        EXPECT_EQ(party->SupportGauge(), after) << before << " " << change;
     }
+}
+
+// A card's change of the support points reaches the gauge by the battle's rules, though no notice shows the card (none
+// installed here): the gauge loses the card's cost and gains what its effect gives.
+TEST_F(BattleFlowTest, ACardsSupportPointsReachTheGaugeWithoutANotice)
+{
+    StartFirstWave();
+    const WithoutNotices withoutNotices;
+    const auto party = ctrl->ClientParty();
+    const Ref<BattleSupport> card = party->GetSupport(BattleParty::EBelong::Hand, 0);
+    ASSERT_TRUE(card);
+    ctrl->WaitOrders().clear();
+    const auto order = ctrl->NewSupportOrder(card, nullptr);
+    ASSERT_TRUE(order);
+    order->skill = BtlSkillNx::NewInstance(1, GameManager::GetMasterData_Skill("SKL_ACT02_9013_4000"), 1,
+                                           {}); // the sprites' cheer
+    ASSERT_TRUE(order->skill);
+    constexpr int Before = 50;
+    party->SetSupportGauge(Before);
+
+    Run(ctrl->RunPerformances());
+    const int raised = MASTER_DATA_SKILL_EFFECT_FORCE::GetForceParam(EBtlEffectType::SPUp, 1, 0); // its strength 1
+    EXPECT_GT(raised, 0);
+    EXPECT_EQ(party->SupportGauge(), Before - order->skill->UseGauge() + raised);
+}
+
+// A raid boss whose break gauge a hit runs out breaks by the battle's rules, though no notice shows the hit.
+TEST_F(BattleFlowTest, ARaidBossWhoseGaugeAHitRunsOutBreaksWithoutANotice)
+{
+    SetUpTower({{R"("now_life06": 600,)", R"("now_life06": 600, "is_boss06": 1,)"}}); // the first wave's second void
+    battle.SetMode(BattleData::EMode::MultiRaid);
+    battle.raidParamData.breakMax = 400;
+    Run(ctrl->ProcInitParty());
+    Run(ctrl->ProcStartWave());
+    const WithoutNotices withoutNotices;
+    RaidLocalData& raid = ctrl->GetRaidLocalData();
+    ASSERT_TRUE(raid.bossUnit);
+    raid.breakValue = raid.breakMax - 1; // the least hit runs it out
+    const Ref<BattleUnit> attacker = ctrl->ClientParty()->GetUnitFromIndex(0);
+    attacker->Status().ClearFlagAll();
+    ctrl->WaitOrders().clear();
+    SystemAttack(ctrl->NewAttackOrder(attacker, raid.bossUnit));
+
+    Run(ctrl->RunPerformances());
+    EXPECT_TRUE(raid.breaking);
+    EXPECT_TRUE(raid.userBreak); // this battle broke it, as its report says
+    EXPECT_FALSE(raid.isChangeBreak);
+    EXPECT_TRUE(raid.bossUnit->IsBreak());
 }
 
 // A support card's order, done or failed, sends the card to its party's discard pile at the battle's own hands, so that
