@@ -138,8 +138,8 @@ struct DatabaseConnection {
     void Execute(std::string_view sql);
     // One statement, prepared once: for those that every call runs, such as a transaction's start and end.
     void Run(std::string_view sql);
-    // A statement of this text that no one uses, or a new one.
-    // A statement of the text, and the list that it goes back to.
+    // A statement of this text that no one uses, or a new one, and the list of the text's idle statements that it
+    // goes back to.
     std::pair<sqlite3_stmt*, IdleStatements*> Borrow(std::string_view sql);
     static void GiveBack(IdleStatements& idle, sqlite3_stmt* statement);
 };
