@@ -143,9 +143,23 @@ DateTime DateTime::AddMonths(int months) const
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
 }
 
+// Written by far the most often of all the forms (every record's dates, every reply's), so made directly, its calendar
+// reckoned once, rather than through the pattern: the same text, "yyyy-MM-dd HH:mm:ss".
 std::string DateTime::ToString() const
 {
-    return ToString("yyyy-MM-dd HH:mm:ss");
+    std::string text = "0000-00-00 00:00:00";
+    const auto put = [&text](std::size_t end, int number) {
+        for (std::size_t digit = end; number > 0; number /= 10)
+            text[--digit] = static_cast<char>('0' + number % 10);
+    };
+    const std::chrono::year_month_day date = Calendar(*this);
+    put(4, static_cast<int>(date.year()));
+    put(7, static_cast<int>(static_cast<unsigned>(date.month())));
+    put(10, static_cast<int>(static_cast<unsigned>(date.day())));
+    put(13, Hour());
+    put(16, Minute());
+    put(19, Second());
+    return text;
 }
 
 std::string DateTime::ToString(std::string_view pattern) const

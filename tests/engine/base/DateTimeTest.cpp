@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -17,6 +20,19 @@ TEST(DateTime, CountsTicksFromYearOne)
     EXPECT_EQ(DateTime(2020, 1, 1).AddSeconds(1e300), DateTime::MaxValue());
     EXPECT_EQ(DateTime(2022, 3, 6, 0, 5, 9).ToString("yy年M月d日(ddd) hh:mm 'at' H:m:s"),
               "22年3月6日(日) 12:05 at 0:5:9");
+}
+
+// The written form is made on its own, not through the pattern: the two must agree from year 1 to 9999.
+TEST(DateTime, WritesItsFormAsThePatternDoes)
+{
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> ticks(0, DateTime::MaxValue().Ticks());
+    std::vector<DateTime> times = {DateTime(), DateTime::MaxValue(), DateTime(2020, 2, 29, 23, 59, 59),
+                                   DateTime(1999, 12, 31, 9, 5, 1), DateTime(10, 10, 10, 10, 10, 10)};
+    for (int drawn = 0; drawn < 2000; ++drawn)
+        times.push_back(DateTime::FromTicks(ticks(random)));
+    for (const DateTime time : times)
+        ASSERT_EQ(time.ToString(), time.ToString("yyyy-MM-dd HH:mm:ss")) << time.Ticks();
 }
 
 TEST(DateTime, ParsesLenientlyButNotNonsense)
