@@ -287,17 +287,30 @@ bool FollowsTheRootAsItStands(const JsonValue& members)
     return true;
 }
 
+// What every reply root begins with, and its text: made before a change takes the writers' turn, since it needs
+// nothing of the game.
+struct ReplyRoot {
+    JsonValue value;
+    std::string text;
+
+    explicit ReplyRoot(DateTime now)
+        : value(JsonValue::Object{{std::string(StatusKey), 0}, {std::string(DateKey), now.ToString()}}),
+          text(value.ToString())
+    {}
+};
+
 // The root's text with the handler's members after its own. They are written where they stand, since a league
 // battle's members, a party with its master rows nested, would take as long again to copy into the root, and into
 // the root's text, its closing brace dropped and their opening one made the comma between.
-std::string ReplyWithMembers(JsonValue reply, const JsonValue& members)
+std::string ReplyWithMembers(const ReplyRoot& root, const JsonValue& members)
 {
     if (!FollowsTheRootAsItStands(members)) {
+        JsonValue reply = root.value;
         for (const auto& [key, value] : members.Members())
             reply.Set(key, value);
         return reply.ToString();
     }
-    std::string text = reply.ToString();
+    std::string text = root.text;
     if (members.Members().empty())
         return text;
     text.pop_back();
@@ -308,13 +321,12 @@ std::string ReplyWithMembers(JsonValue reply, const JsonValue& members)
 }
 
 // The handler's members after those that every reply root begins with.
-ReplyText SuccessReply(const CallRoute& route, CallContext& context)
+ReplyText SuccessReply(const CallRoute& route, CallContext& context, const ReplyRoot& root)
 {
-    JsonValue reply = JsonValue::Object{{std::string(StatusKey), 0}, {std::string(DateKey), context.now.ToString()}};
     if (route.handler)
-        return {.json = ReplyWithMembers(std::move(reply), route.handler(context))};
+        return {.json = ReplyWithMembers(root, route.handler(context))};
     const WrittenMembers members = route.writtenHandler(context);
-    std::string text = reply.ToString();
+    std::string text = root.text;
     if (members.IsEmpty())
         return {.json = std::move(text)};
     text.back() = ',';
@@ -563,8 +575,9 @@ GameServer::Unpacked GameServer::AnswerCall(const CallRoute& route, std::vector<
 std::optional<ReplyText> GameServer::AnswerReading(const CallRoute& route, CallContext& context)
 {
     try {
+        const ReplyRoot root(context.now);
         const Snapshot snapshot(store->GetDatabase());
-        return SuccessReply(route, context);
+        return SuccessReply(route, context, root);
     } catch (const WriteInSnapshot&) {
         return std::nullopt;
     }
@@ -574,12 +587,13 @@ std::optional<ReplyText> GameServer::AnswerReading(const CallRoute& route, CallC
 std::string GameServer::AnswerChanging(const CallRoute& route, CallContext& context)
 {
     const std::optional<std::string> repeatKey = context.player ? AnsweredCalls::KeyOf(context.call) : std::nullopt;
+    const ReplyRoot root(context.now);
     Transaction transaction(context.database);
     if (repeatKey) {
         if (std::optional<std::string> given = AnsweredCalls::Find(context.database, context.player->Id(), *repeatKey))
             return std::move(*given);
     }
-    std::string reply = SuccessReply(route, context).json;
+    std::string reply = SuccessReply(route, context, root).json;
     if (repeatKey)
         AnsweredCalls::Keep(context.database, context.player->Id(), *repeatKey, reply);
     transaction.Commit();

@@ -225,6 +225,26 @@ TEST_F(KeptGameTest, StaminaFillsWithTimeUpToTheMaximumAndARecoveryGoesBeyondIt)
     EXPECT_EQ(client.Call("PUT", StaminaUse, Recovery(ItemRecovery)).json["stamina"].AsInt(), maximum + maximum / 2);
 }
 
+// The rank that sets a meter's maximum is read from the stored part without the rest of it, and must read as the whole
+// part gives it, whatever the member holds.
+TEST_F(KeptGameTest, APartsNumberReadsAsTheWholePartGivesIt)
+{
+    const ServerClient client = LoggedIn("device-a");
+    Player player(server.Store().GetDatabase(), client.PlayerId());
+    const JsonValue members[] = {
+        12, -7, 12.75, 1e30, "12", true, false, JsonValue(), JsonValue::Array{1}, JsonValue::Object{{"rank", 3}}};
+    for (const JsonValue& member : members) {
+        player.SetPart("probe", JsonValue::Object{{"before", "x"}, {"rank", member}});
+        const JsonValue whole = player.Part("probe").value()["rank"];
+        const JsonValue number = player.PartNumber("probe", "rank");
+        EXPECT_EQ(number.AsInt(1), whole.AsInt(1)) << member.ToString();
+        EXPECT_EQ(number.AsDouble(-1), whole.AsDouble(-1)) << member.ToString();
+    }
+    player.SetPart("probe", JsonValue::Object{{"other", 4}});
+    EXPECT_TRUE(player.PartNumber("probe", "rank").IsNull()) << "a missing member";
+    EXPECT_TRUE(player.PartNumber("absent", "rank").IsNull()) << "a missing part";
+}
+
 // A fetch is answered while a change of the game is under way, and sees none of it before its commit.
 TEST_F(KeptGameTest, AFetchIsAnsweredBesideAChangeAndSeesItOnlyOnceCommitted)
 {

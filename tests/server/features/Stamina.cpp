@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 
 namespace VQX::Testing {
 namespace {
@@ -31,8 +32,8 @@ int MaxStamina(const CallContext& context, const MeterRule& rule)
 {
     if (rule.fixedMaximum > 0)
         return rule.fixedMaximum;
-    const int rank = context.Caller().Part("user_mixed_data").value_or(JsonValue())["rank"].AsInt(1);
-    const auto row = context.Master().Row("MASTER_DATA_RANK", "rank", std::to_string(rank));
+    const int rank = context.Caller().PartNumber("user_mixed_data", "rank").AsInt(1);
+    const JsonValue* row = context.Master().FindRow("MASTER_DATA_RANK", "rank", std::to_string(rank));
     return row ? (*row)["max_stamina"].AsInt(DefaultMaxStamina) : DefaultMaxStamina;
 }
 
@@ -41,10 +42,17 @@ struct Meter {
     DateTime modified;
 };
 
+// The player's meters as stored, read once for a call that reads its meter and stores it again.
+struct StoredMeters {
+    std::optional<JsonValue> record;
+
+    explicit StoredMeters(const CallContext& context) : record(context.Caller().Part(StaminaPart)) {}
+};
+
 // What the meter holds now: what was stored, and a point for each period since, up to the maximum.
-Meter MeterNow(const CallContext& context, const MeterRule& rule, int maximum)
+Meter MeterNow(const CallContext& context, const StoredMeters& meters, const MeterRule& rule, int maximum)
 {
-    const JsonValue stored = context.Caller().Part(StaminaPart).value_or(JsonValue())[std::to_string(rule.kind)];
+    const JsonValue stored = meters.record.value_or(JsonValue())[std::to_string(rule.kind)];
     if (!stored.IsObject())
         return {maximum, context.now};
     Meter meter{stored["stamina"].AsInt(), DateTime::ParseOrMin(stored["modified"].AsText())};
@@ -56,9 +64,9 @@ Meter MeterNow(const CallContext& context, const MeterRule& rule, int maximum)
     return {meter.stamina + gained, meter.modified.AddSeconds(static_cast<double>(gained) * seconds)};
 }
 
-void StoreMeter(const CallContext& context, const MeterRule& rule, const Meter& meter)
+void StoreMeter(const CallContext& context, const StoredMeters& stored, const MeterRule& rule, const Meter& meter)
 {
-    JsonValue meters = context.Caller().Part(StaminaPart).value_or(JsonValue::Object{});
+    JsonValue meters = stored.record.value_or(JsonValue::Object{});
     meters.Set(std::to_string(rule.kind),
                JsonValue::Object{{"stamina", meter.stamina}, {"modified", meter.modified.ToString()}});
     context.Caller().SetPart(StaminaPart, meters);
@@ -93,8 +101,8 @@ void CheckOnSale(const CallContext& context, const JsonValue& recovery)
 JsonValue UseRecovery(CallContext& context)
 {
     const std::string id = context.RequiredText("sutamina_recover_item_master_id");
-    const std::optional<JsonValue> recovery =
-        context.Master().Row("MASTER_DATA_STAMINA_RECOVER_ITEM", "sutamina_recover_item_master_id", id);
+    const JsonValue* recovery =
+        context.Master().FindRow("MASTER_DATA_STAMINA_RECOVER_ITEM", "sutamina_recover_item_master_id", id);
     if (!recovery)
         throw ApiError(ErrorCode::MasterDataNotFound, fmt::format("回復アイテム{}がありません。", id));
     const auto* found = std::ranges::find_if(
@@ -105,10 +113,11 @@ JsonValue UseRecovery(CallContext& context)
     PayFor(context, *recovery);
 
     const int maximum = MaxStamina(context, *found);
-    Meter meter = MeterNow(context, *found, maximum);
+    const StoredMeters meters(context);
+    Meter meter = MeterNow(context, meters, *found, maximum);
     meter.stamina += maximum * (*recovery)["sutamina_recover_item_recover_percent"].AsInt() / 100;
     meter.modified = context.now;
-    StoreMeter(context, *found, meter);
+    StoreMeter(context, meters, *found, meter);
     return MeterRecord(context, meter, maximum);
 }
 SERVER_CALL("PUT", "api/v1/my/stamina/use", Player, UseRecovery);
@@ -127,21 +136,22 @@ JsonValue StaminaMeter::Record(const CallContext& context, int kind)
 {
     const MeterRule& rule = RuleOf(kind);
     const int maximum = MaxStamina(context, rule);
-    return MeterRecord(context, MeterNow(context, rule, maximum), maximum);
+    return MeterRecord(context, MeterNow(context, StoredMeters(context), rule, maximum), maximum);
 }
 
 void StaminaMeter::Spend(const CallContext& context, int kind, int amount)
 {
     const MeterRule& rule = RuleOf(kind);
     const int maximum = MaxStamina(context, rule);
-    Meter meter = MeterNow(context, rule, maximum);
+    const StoredMeters meters(context);
+    Meter meter = MeterNow(context, meters, rule, maximum);
     if (meter.stamina < amount)
         throw ApiError(StaminaShort, "スタミナが足りません。");
     // The meters spent here are those that the client spends on its own as it sends the call, and its spend starts
     // the wait for the next point anew: time towards that point is lost, as the client shows it.
     meter.modified = context.now;
     meter.stamina -= amount;
-    StoreMeter(context, rule, meter);
+    StoreMeter(context, meters, rule, meter);
 }
 
 } // namespace VQX::Testing

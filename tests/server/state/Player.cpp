@@ -120,16 +120,32 @@ struct StoredRow {
     std::string record;
 };
 
-std::optional<StoredRow> FirstStack(const Database& database, std::int64_t playerId, std::string_view itemMasterId)
+// The item's stacks: how many of it there are in all, as `ItemCount` sums them, and the first of them in the list.
+struct ItemStacks {
+    std::int64_t count = 0;
+    std::optional<StoredRow> first;
+};
+
+// In one statement, since a change of the count reads both in the writers' turn, and in the order of the index: a
+// player holds one stack of an item, seldom two, and an ORDER BY would sort them in a table of its own.
+ItemStacks StacksOf(const Database& database, std::int64_t playerId, std::string_view itemMasterId)
 {
-    static const std::string sql = fmt::format("SELECT rowid, record FROM possessions WHERE player_id = ? AND list = ? "
-                                               "AND {} = ? ORDER BY place LIMIT 1",
-                                               ItemKey);
+    static const std::string sql =
+        fmt::format("SELECT rowid, record, place, json_extract(record, '$.num') FROM possessions "
+                    "WHERE player_id = ? AND list = ? AND {} = ?",
+                    ItemKey);
     Statement query = database.Prepare(sql);
     query.BindAll(playerId, std::string(ItemList), std::string(itemMasterId));
-    if (!query.Step())
-        return std::nullopt;
-    return StoredRow{.rowId = query.Int(0), .record = query.Text(1)};
+    ItemStacks stacks;
+    std::int64_t firstPlace = 0;
+    while (query.Step()) {
+        stacks.count += query.Int(3);
+        if (!stacks.first || query.Int(2) < firstPlace) {
+            firstPlace = query.Int(2);
+            stacks.first = StoredRow{.rowId = query.Int(0), .record = query.Text(1)};
+        }
+    }
+    return stacks;
 }
 
 } // namespace
@@ -251,6 +267,19 @@ std::optional<JsonValue> Player::Part(std::string_view name) const
     return text ? std::optional(ParseStored(*text)) : std::nullopt;
 }
 
+JsonValue Player::PartNumber(std::string_view name, std::string_view member) const
+{
+    Statement query = database.Prepare("SELECT json_type(record, ?3), json_extract(record, ?3) FROM player_parts "
+                                       "WHERE player_id = ?1 AND name = ?2");
+    query.BindAll(id, std::string(name), fmt::format("$.\"{}\"", member));
+    if (!query.Step())
+        return {};
+    const std::string type = query.Text(0);
+    if (type == "integer")
+        return query.Int(1);
+    return type == "real" ? JsonValue(query.Double(1)) : JsonValue();
+}
+
 void Player::SetPart(std::string_view name, const JsonValue& record)
 {
     SetPartText(name, record.ToString());
@@ -336,17 +365,18 @@ int Player::ItemCount(std::string_view itemMasterId) const
 
 void Player::AddItems(std::string_view itemMasterId, int count, int limit)
 {
-    const int total = ItemCount(itemMasterId) + count;
+    const ItemStacks stacks = StacksOf(database, id, itemMasterId);
+    const int total = static_cast<int>(stacks.count) + count;
     if (total < 0)
         throw ApiError(ErrorCode::ItemNotSub, fmt::format("Not enough of {}", itemMasterId));
     if (total > limit)
         throw ApiError(ErrorCode::ItemLimitOver, fmt::format("No room for more of {}", itemMasterId));
 
     // The first stack of the item, without reading every other, is changed where it lies, and so keeps its place.
-    if (const std::optional<StoredRow> stack = FirstStack(database, id, itemMasterId)) {
-        JsonValue item = ParseStored(stack->record);
+    if (stacks.first) {
+        JsonValue item = ParseStored(stacks.first->record);
         item.Set("num", total);
-        database.Change("UPDATE possessions SET record = ? WHERE rowid = ?", {item.ToString(), stack->rowId});
+        database.Change("UPDATE possessions SET record = ? WHERE rowid = ?", {item.ToString(), stacks.first->rowId});
         return;
     }
     JsonValue item = JsonValue::Object{

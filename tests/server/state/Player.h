@@ -63,6 +63,9 @@ public:
     static const JsonValue::Array& ListIn(const JsonValue& record, std::string_view list);
 
     std::optional<JsonValue> Part(std::string_view name) const;
+    // A number among a part's members, read where it lies, without the rest of the part: null where the part or the
+    // member is missing or holds no number, as `Part(name)[member]` would give it for a number's uses (`AsInt`).
+    JsonValue PartNumber(std::string_view name, std::string_view member) const;
     void SetPart(std::string_view name, const JsonValue& record);
 
     std::vector<JsonValue> Possessions(std::string_view list) const;

@@ -277,6 +277,11 @@ std::int64_t Statement::Int(int column) const
     return sqlite3_column_int64(statement, column);
 }
 
+double Statement::Double(int column) const
+{
+    return sqlite3_column_double(statement, column);
+}
+
 std::string Statement::Text(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
