@@ -135,8 +135,8 @@ SKIRT_OVER_THE_KNEE = {"j_skirt1_FL": (-85, 0, 0), "j_skirt3_FL": (80, 0, 0), "j
 
 
 def make_entry(armature):
-    """A warden's entry: down on one knee with her head bowed, she rises, raises her blade high and settles into the
-    battle's stance."""
+    """A warden's entry: down on one knee with her head bowed, she rises, raises her blade high, brings it down at
+    her side and settles into the battle's stance."""
     kneel = merge(idle_pose(0), {"j_upleg_L": (-85, 0, 0), "j_leg_L": (95, 0, 0), "j_foot_L": (-10, 0, 0),
                                  "j_spine": (20, 0, 0), "j_head": (25, 0, 0)}, REAR_LEG_KNEELING, SKIRT_OVER_THE_KNEE)
     key_clip(armature, "entry", [
@@ -145,6 +145,10 @@ def make_entry(armature):
         (28, merge(idle_pose(0), crouch(0.3)), (0, 0.02, -0.05)),
         (40, attack_pose(0.5), (0, 0, 0.01)),
         (50, attack_pose(0.5), (0, 0, 0.01)),
+        # Brought down out at her side, as the sweep's blade rises: turned straight from the raised blade to the
+        # stance, the sword arm came down before her shoulder, through the waves there, and its forearm through a
+        # braid laid over it.
+        (55, merge(attack_pose(0.2), RISING_OUTSIDE), (0, 0, 0.005)),
         (60, idle_pose(0), (0, 0, 0)),
     ])
 
