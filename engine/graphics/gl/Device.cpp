@@ -52,7 +52,8 @@ constexpr std::string_view LayeredKeyword = "ENGINE_LAYERED ";
 // A picture shown texel for texel in white, whose pixels are its texels as they are: read from the nearest texel and
 // not multiplied by any colour, where a software device would filter it and multiply at every pixel.
 constexpr std::string_view AsItStandsKeyword = "ENGINE_AS_IT_STANDS ";
-// Vertices of one colour hand it to the pixels as it is, where a software device would interpolate it at each.
+// Vertices of one colour hand it to the pixels as it is, where a software device would interpolate it at each (and,
+// in perspective, bring it back to within a bit or two of itself).
 constexpr std::string_view OneColorKeyword = "ENGINE_ONE_COLOR ";
 // A surface that may be line art (IsLineArt, mesh-preamble.glsl): one with no outline of its own, in a view whose
 // edge pass reads the marks. Elsewhere a software device would test every pixel of every surface for nothing.
@@ -370,8 +371,13 @@ std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const Mes
         keywords += FlatFacesKeyword;
     if (!draw.material || !draw.material->GetTexture(Material::MainTextureProperty))
         keywords += PlainKeyword;
+    // Line art keeps its colour interpolated, as its strokes were drawn and judged with it: taken as it is, every
+    // pixel of a stroke would pass the test for whole cover (IsLineArt) that the interpolated colour misses here and
+    // there, and the edge pass would keep pixels of the lashes that it blends now.
     if (MayBeLineArt(list, draw))
         keywords += LineArtKeyword;
+    else if (draw.buffers->SubMesh(draw.subMesh, draw.detail).hasOneColor)
+        keywords += OneColorKeyword;
     return keywords;
 }
 

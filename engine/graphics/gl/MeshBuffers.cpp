@@ -37,6 +37,16 @@ bool HasFlatFaces(const std::vector<Vector3>& normals, const std::vector<std::ui
     return true;
 }
 
+// A mesh without colours gives its vertices white (StreamVerticesOf).
+bool HasOneColor(const std::vector<Color32>& colors, const std::vector<std::uint32_t>& triangles)
+{
+    if (colors.empty() || triangles.empty())
+        return true;
+    const auto colorOf = [&](std::uint32_t vertex) { return vertex < colors.size() ? colors[vertex] : Color32::White(); };
+    const Color32 first = colorOf(triangles.front());
+    return std::ranges::all_of(triangles, [&](std::uint32_t vertex) { return colorOf(vertex) == first; });
+}
+
 // The lowest and the highest vertex of the triangles; both 0 for none.
 std::pair<std::uint32_t, std::uint32_t> VerticesNamed(const std::vector<std::uint32_t>& triangles)
 {
@@ -88,7 +98,8 @@ void MeshBuffers::UploadIndices(const Mesh& mesh)
     const auto append = [&](std::vector<Range>& ranges, const std::vector<std::uint32_t>& triangles) {
         const auto [lowest, highest] = VerticesNamed(triangles);
         ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
-                          HasFlatFaces(mesh.Normals(), triangles), lowest, highest});
+                          HasFlatFaces(mesh.Normals(), triangles), HasOneColor(mesh.Colors(), triangles), lowest,
+                          highest});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     };
     subMeshes.clear();

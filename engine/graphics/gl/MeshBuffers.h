@@ -27,6 +27,9 @@ public:
         // Whether the three corners of each triangle have one normal, so that it is lit alike all over while the
         // mesh is not bent.
         bool hasFlatFaces = false;
+        // Whether every vertex that the triangles name has one colour (or the mesh gives none), which the pixels
+        // then take as it is.
+        bool hasOneColor = false;
         // The lowest and the highest vertex that the triangles name: told to the device with the draw, which
         // would otherwise read every index of it to find them.
         std::uint32_t lowestVertex = 0;

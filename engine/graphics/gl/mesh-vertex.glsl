@@ -12,7 +12,12 @@ uniform mat4 engineProjection;
 uniform vec4 _Color;
 uniform float _Outline_Width;
 uniform vec2 engineViewportSize;
+// Taken as it is where the vertices have one colour (flat-preamble.glsl).
+#ifdef ENGINE_ONE_COLOR
+flat out vec4 color;
+#else
 out vec4 color;
+#endif
 out vec2 uv;
 out vec2 uv2;
 out vec3 worldPosition;

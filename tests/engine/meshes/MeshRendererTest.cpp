@@ -96,6 +96,31 @@ TEST_F(MeshRendererTest, TheMainPictureTintedByTheColourOrTheColourAloneWithoutO
     }
 }
 
+// The vertex colours of each sub-mesh are its own: one of a single colour shows it, one whose corners differ blends
+// them across itself, and a change of the colours shows at the next draw.
+TEST_F(MeshRendererTest, VertexColoursBlendAcrossEachSubMeshThatHasMoreThanOne)
+{
+    const Asset<Mesh> mesh = MakeGrid({200, 100}, 2, 1);
+    const std::vector<std::uint32_t> triangles = mesh->Triangles(0);
+    mesh->SetSubMeshCount(2);
+    mesh->SetTriangles({triangles.begin(), triangles.begin() + 6}, 0);
+    mesh->SetTriangles({triangles.begin() + 6, triangles.end()}, 1);
+    const Color32 red = Color32::From(Red);
+    mesh->SetColors(std::vector<Color32>(mesh->Vertices().size(), red));
+    const Asset<Material> white = MaterialOf(ShaderNames::Unlit, Color::White());
+    AddRenderer<MeshRenderer>(mesh, white)->SetSharedMaterials({white, white});
+    Draw();
+    EXPECT_TRUE(Shows(160 + 50, 90, Red));
+
+    // The grid's right column of vertices (the third of each row) turns blue.
+    const Color32 blue = Color32::From(Blue);
+    mesh->SetColors({red, red, blue, red, red, blue});
+    Draw();
+    for (const int x : {160 - 90, 160 - 50, 160 - 10})
+        EXPECT_TRUE(Shows(x, 90, Red)) << "column " << x;
+    EXPECT_TRUE(Shows(160 + 50, 90, Color(0.5f, 0, 0.5f), 3));
+}
+
 TEST_F(MeshRendererTest, SubMeshesTakeTheMaterialOfTheirIndexAndTheLastServesTheRest)
 {
     const Asset<Mesh> mesh = MakeGrid({120, 40}, 3, 1);
