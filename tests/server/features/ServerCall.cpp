@@ -11,9 +11,15 @@ namespace {
 
 constexpr std::string_view AnyId = "{}";
 
-std::vector<CallRoute>& Routes()
+// A route and its path's segments, split once as it is registered, since every call is held up against each route.
+struct RegisteredRoute {
+    CallRoute route;
+    std::vector<std::string> segments;
+};
+
+std::vector<RegisteredRoute>& Routes()
 {
-    static std::vector<CallRoute> routes;
+    static std::vector<RegisteredRoute> routes;
     return routes;
 }
 
@@ -23,19 +29,21 @@ std::vector<SchemaPart>& Schemas()
     return schemas;
 }
 
-bool Matches(std::string_view pattern, const std::vector<std::string>& given, std::vector<std::string>& ids)
+// The ids that the route's wildcards take of the path, decoded, once every other segment is the route's.
+bool Matches(const std::vector<std::string>& wanted, const std::vector<std::string>& given,
+             std::vector<std::string>& ids)
 {
-    const std::vector<std::string> wanted = Strings::Split(pattern, '/');
     if (wanted.size() != given.size())
         return false;
-    std::vector<std::string> found;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (wanted[i] == AnyId)
-            found.push_back(Strings::PercentDecode(given[i]));
-        else if (wanted[i] != given[i])
+        if (wanted[i] != AnyId && wanted[i] != given[i])
             return false;
     }
-    ids = std::move(found);
+    ids.clear();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i] == AnyId)
+            ids.push_back(Strings::PercentDecode(given[i]));
+    }
     return true;
 }
 
@@ -105,7 +113,8 @@ const JsonValue::Array& CallContext::RequiredArray(std::string_view key) const
 
 bool RegisterCall(CallRoute route)
 {
-    Routes().push_back(std::move(route));
+    std::vector<std::string> segments = Strings::Split(route.path, '/');
+    Routes().push_back({std::move(route), std::move(segments)});
     return true;
 }
 
@@ -113,11 +122,6 @@ bool RegisterSchema(SchemaPart part)
 {
     Schemas().push_back(std::move(part));
     return true;
-}
-
-const std::vector<CallRoute>& RegisteredCalls()
-{
-    return Routes();
 }
 
 const std::vector<SchemaPart>& RegisteredSchemas()
@@ -130,9 +134,9 @@ const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, s
     // A path without wildcards is preferred to one that would take the same segments as ids.
     const CallRoute* found = nullptr;
     const std::vector<std::string> given = Strings::Split(endpoint, '/');
-    for (const CallRoute& route : Routes()) {
-        std::vector<std::string> ids;
-        if (route.method != method || !Matches(route.path, given, ids))
+    std::vector<std::string> ids;
+    for (const auto& [route, segments] : Routes()) {
+        if (route.method != method || !Matches(segments, given, ids))
             continue;
         if (!found || ids.size() < pathIds.size()) {
             found = &route;

@@ -135,7 +135,6 @@ struct SchemaPart {
 
 bool RegisterCall(CallRoute route);
 bool RegisterSchema(SchemaPart part);
-const std::vector<CallRoute>& RegisteredCalls();
 const std::vector<SchemaPart>& RegisteredSchemas();
 // The route for this method and path, with the ids that its wildcards took; null when none matches.
 const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, std::vector<std::string>& pathIds);
