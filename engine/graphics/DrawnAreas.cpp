@@ -279,6 +279,8 @@ PictureSignature SignatureOfBatch(const DrawList::Batch& batch)
 struct SharedPieces {
     std::vector<bool> before;
     std::vector<bool> now;
+    // For each piece of `now` that is shared, the piece of `before` that it takes.
+    std::vector<std::size_t> partner;
 };
 
 SharedPieces ShareInOrder(std::span<const FlatPiece> before, std::span<const FlatPiece> now)
@@ -292,7 +294,8 @@ SharedPieces ShareInOrder(std::span<const FlatPiece> before, std::span<const Fla
     std::vector<std::size_t> nextOfRun(bySignature.size());
     std::iota(nextOfRun.begin(), nextOfRun.end(), std::size_t{0});
 
-    SharedPieces shared{std::vector<bool>(before.size()), std::vector<bool>(now.size())};
+    SharedPieces shared{std::vector<bool>(before.size()), std::vector<bool>(now.size()),
+                        std::vector<std::size_t>(now.size())};
     std::optional<std::size_t> lastTaken;
     for (std::size_t index = 0; index < now.size(); ++index) {
         const std::uint64_t signature = now[index].signature;
@@ -310,6 +313,7 @@ SharedPieces ShareInOrder(std::span<const FlatPiece> before, std::span<const Fla
         lastTaken = bySignature[next].second;
         shared.before[*lastTaken] = true;
         shared.now[index] = true;
+        shared.partner[index] = *lastTaken;
         ++next;
     }
     return shared;
@@ -498,6 +502,32 @@ std::vector<PixelRect> ChangedAreas(std::span<const FlatPiece> before, std::span
     addUnshared(before, shared.before);
     addUnshared(now, shared.now);
     return changed;
+}
+
+std::vector<std::optional<std::size_t>> PartnersInOrder(std::span<const FlatPiece> before,
+                                                        std::span<const FlatPiece> now)
+{
+    std::vector<std::optional<std::size_t>> partners(now.size());
+    // As in ChangedAreas: the start and the end that both share as they stand need no sharing out.
+    const std::size_t shorter = std::min(before.size(), now.size());
+    std::size_t start = 0;
+    while (start < shorter && before[start].signature == now[start].signature) {
+        partners[start] = start;
+        ++start;
+    }
+    std::size_t end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end].signature == now[now.size() - 1 - end].signature) {
+        partners[now.size() - 1 - end] = before.size() - 1 - end;
+        ++end;
+    }
+    const std::size_t middle = now.size() - start - end;
+    const SharedPieces shared =
+        ShareInOrder(before.subspan(start, before.size() - start - end), now.subspan(start, middle));
+    for (std::size_t index = 0; index < middle; ++index) {
+        if (shared.now[index])
+            partners[start + index] = start + shared.partner[index];
+    }
+    return partners;
 }
 
 std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most, std::int64_t pixelsWorthARect)

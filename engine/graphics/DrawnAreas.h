@@ -60,6 +60,11 @@ std::optional<std::vector<FlatPiece>> FlatPieces(const DrawList& list);
 std::vector<PixelRect> ChangedAreas(std::span<const FlatPiece> before, std::span<const FlatPiece> now,
                                     const PixelRect& view, int step);
 
+// For each piece of `now`, the piece of `before` that it is taken to be, in an order that both keep, as ChangedAreas
+// shares them out; none for a piece that `before` lacks.
+std::vector<std::optional<std::size_t>> PartnersInOrder(std::span<const FlatPiece> before,
+                                                        std::span<const FlatPiece> now);
+
 // Rectangles that share no pixel and hold all of the given ones, at most `most` of them: those whose joining adds
 // the fewest pixels are joined first, and any two whose joining adds fewer than a rectangle is worth.
 std::vector<PixelRect> JoinedCover(std::vector<PixelRect> rects, std::size_t most, std::int64_t pixelsWorthARect = 0);

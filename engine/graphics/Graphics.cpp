@@ -10,6 +10,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/PictureSignature.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/StartCosts.h"
 #include "engine/graphics/filters/ImageFilter.h"
 #include "engine/graphics/filters/TemporaryTexture.h"
 #include "engine/graphics/gl/Device.h"
@@ -59,20 +60,24 @@ struct ShownFrame {
     std::uint64_t screenStamp = 0;
 };
 
-// Where a frame's views begin to draw otherwise than the last frame's, no stencil mask being open there: the view, and
-// the vertex of its list. All before it is the same in both frames, as the signature of it tells.
-struct StillStart {
-    std::size_t view = 0;
-    int vertex = 0;
-    std::uint64_t signature = 0;
-};
-
-// The screen as all before a still start draws it, kept once two frames running had the same: a list's backdrop and
-// panel beneath its scrolling rows are laid down in one pass where they were drawn anew in each frame.
+// The screen as all before a start draws it, copied into the redrawn areas beneath the rest: a list's backdrop and
+// panel beneath its scrolling rows are laid down in one pass where they were drawn anew in each frame. Where a few
+// small pieces before the start change (a twinkle that bobs behind a list, the list's scroll bar), it is drawn anew
+// there alone, so that it may begin after them and the list's panel and ground are copied, not blended.
 struct KeptBelow {
     Asset<RenderTexture> picture;
-    std::uint64_t shows = 0;
-    std::uint64_t lastSeen = 0;
+    // The views that it was drawn from (SignatureOfViews).
+    std::uint64_t views = 0;
+    StillStart start;
+    // The pieces that it holds: each view's up to the start's, and that one's before the start.
+    std::vector<std::vector<FlatPiece>> pieces;
+    // The signature of the piece before the start, by which it is found again in later frames.
+    std::uint64_t startAfter = 0;
+    // The start that the last frame would have kept it at, the piece before it, and in how many frames running it was
+    // found: the frames that a picture kept there is expected to serve.
+    std::optional<StillStart> lastSeen;
+    std::uint64_t lastSeenAfter = 0;
+    std::int64_t framesSeen = 0;
 };
 
 // The kept picture that a camera laid down last, and the change stamp of its target right after: as long as the target
@@ -104,6 +109,7 @@ struct State {
     std::optional<ShownFrame> shown;
     KeptBelow below;
     std::vector<PixelRect> redrawn;
+    DrawnFrom redrawnFrom;
     std::optional<LaidPicture> laid;
     std::optional<ShownStage> shownStage;
 };
@@ -790,84 +796,366 @@ void ClearWhereNoViewDoes(const std::vector<const Camera*>& views, std::span<con
 // from it to where no stencil mask is open. None where the first view differs from its start.
 std::optional<StillStart> StillStartOf(const ShownFrame& shown, const std::vector<std::vector<FlatPiece>>& pieces)
 {
-    PictureSignature signature;
-    signature.Add(shown.views);
     for (std::size_t view = 0; view < pieces.size(); ++view) {
         const std::vector<FlatPiece>& before = shown.pieces[view];
         const std::vector<FlatPiece>& now = pieces[view];
         std::size_t same = 0;
         while (same < before.size() && same < now.size() && before[same].signature == now[same].signature)
             ++same;
-        if (same == now.size() && same == before.size()) {
-            for (const FlatPiece& piece : now)
-                signature.Add(piece.signature);
+        if (same == now.size() && same == before.size())
             continue;
-        }
         while (same > 0 && same < now.size() && !now[same].isOutsideMasks)
             --same;
         if (view == 0 && same == 0)
             return std::nullopt;
-        for (std::size_t index = 0; index < same; ++index)
-            signature.Add(now[index].signature);
-        // From a view's start, with its clear.
-        const int vertex = same == 0           ? 0
-                           : same < now.size() ? now[same].vertex
-                                               : static_cast<int>(state->screenViews[view].Vertices().size());
-        signature.Add(view);
-        signature.Add(vertex);
-        return StillStart{.view = view, .vertex = vertex, .signature = signature.Value()};
+        return StillStart{.view = view, .piece = same};
     }
     return std::nullopt;
 }
 
-// Draws the views from the still start on, into those areas of the target, each view clearing where it clears.
-void DrawViewsFrom(const std::vector<const Camera*>& views, const StillStart& start, std::span<const PixelRect> areas,
-                   const RenderTexture& target)
+// Whether this frame's views may be drawn from the start on by themselves.
+bool CanStartAt(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start)
+{
+    if (start.view >= pieces.size() || start.piece > pieces[start.view].size())
+        return false;
+    return start.piece == pieces[start.view].size() || pieces[start.view][start.piece].isOutsideMasks;
+}
+
+// The first vertex of the start's view that is drawn from it on: none of them from its end, and from the view's start
+// with its clear.
+int VertexOf(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start)
+{
+    const std::vector<FlatPiece>& ofView = pieces[start.view];
+    if (start.piece == 0)
+        return 0;
+    return start.piece < ofView.size() ? ofView[start.piece].vertex
+                                       : static_cast<int>(state->screenViews[start.view].Vertices().size());
+}
+
+// The signature of the piece just before the start: a start is found by it again in a later frame, where pieces
+// before it came or went (a twinkle's triangles cut by its clip in one frame and whole in the next).
+std::uint64_t SignatureBefore(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start)
+{
+    return start.piece == 0 ? 0 : pieces[start.view][start.piece - 1].signature;
+}
+
+// The start in this frame's pieces that follows the piece of that signature, the nearest to where the start was; none
+// where no piece near it has the signature.
+std::optional<StillStart> Followed(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start,
+                                   std::uint64_t after)
+{
+    constexpr std::size_t MostFollowed = 64;
+    if (start.view >= pieces.size())
+        return std::nullopt;
+    if (start.piece == 0)
+        return start;
+    const std::vector<FlatPiece>& ofView = pieces[start.view];
+    const std::size_t was = start.piece - 1;
+    for (std::size_t distance = 0; distance < MostFollowed; ++distance) {
+        for (const std::size_t index : {was + distance, was - distance}) {
+            if (index < ofView.size() && ofView[index].signature == after)
+                return StillStart{.view = start.view, .piece = index + 1};
+        }
+        if (distance > was && was + distance >= ofView.size())
+            break;
+    }
+    return std::nullopt;
+}
+
+// The pieces that the views draw before the start.
+std::vector<std::vector<FlatPiece>> PiecesBefore(const std::vector<std::vector<FlatPiece>>& pieces,
+                                                 const StillStart& start)
+{
+    std::vector<std::vector<FlatPiece>> before(pieces.begin(),
+                                               pieces.begin() + static_cast<std::ptrdiff_t>(start.view));
+    const std::vector<FlatPiece>& ofView = pieces[start.view];
+    before.emplace_back(ofView.begin(), ofView.begin() + static_cast<std::ptrdiff_t>(start.piece));
+    return before;
+}
+
+std::int64_t PixelsOf(std::span<const PixelRect> areas)
+{
+    std::int64_t pixels = 0;
+    for (const PixelRect& area : areas)
+        pixels += std::int64_t{area.width} * area.height;
+    return pixels;
+}
+
+// How many pieces the views draw before the start.
+std::size_t PiecesUpTo(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start)
+{
+    std::size_t count = start.piece;
+    for (std::size_t view = 0; view < start.view && view < pieces.size(); ++view)
+        count += pieces[view].size();
+    return count;
+}
+
+// What the pieces before the start draw within those areas.
+std::int64_t PixelsDrawnBefore(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start,
+                               std::span<const PixelRect> areas)
+{
+    std::int64_t pixels = 0;
+    if (areas.empty())
+        return pixels;
+    for (std::size_t view = 0; view <= start.view && view < pieces.size(); ++view) {
+        const std::size_t end = view == start.view ? start.piece : pieces[view].size();
+        for (std::size_t index = 0; index < end; ++index)
+            pixels += PixelsDrawn(pieces[view][index], areas);
+    }
+    return pixels;
+}
+
+// What bringing the picture of all before the start up to date in those areas costs: they are cleared and every
+// piece before the start is drawn there again, each area in draws of its own.
+std::int64_t UpdateCost(const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start,
+                        std::span<const PixelRect> areas)
+{
+    return PixelsOf(areas) + PixelsWorthAnArea * static_cast<std::int64_t>(areas.size()) +
+           PixelsDrawnBefore(pieces, start, areas);
+}
+
+// Weighs the still start (the views' start where there is none) and every start after it by what drawing the
+// redrawn areas from there would cost: past pieces that both frames draw alike and beneath a few small ones that
+// change, as a list's ground and panel lie under its rows, above a twinkle that bobs behind it and beside the scroll
+// bar's handle.
+StartCosts WeighStarts(const ShownFrame& shown, const std::vector<std::vector<FlatPiece>>& pieces,
+                       const StillStart& still, std::span<const PixelRect> redrawn, const PixelRect& screen)
+{
+    std::vector<std::int64_t> drawnWithin;
+    for (const std::vector<FlatPiece>& ofView : pieces) {
+        for (const FlatPiece& piece : ofView)
+            drawnWithin.push_back(PixelsDrawn(piece, redrawn));
+    }
+    StartCosts costs(redrawn, screen, ChangeStep, std::move(drawnWithin));
+    // Both frames draw all before the still start alike.
+    for (std::size_t view = 0; view <= still.view && view < pieces.size(); ++view) {
+        const std::size_t end = view == still.view ? still.piece : pieces[view].size();
+        for (std::size_t index = 0; index < end; ++index)
+            costs.AddDrawn(pieces[view][index]);
+    }
+    costs.Weigh(still);
+    for (std::size_t view = still.view; view < pieces.size() && costs.MaySaveMore(); ++view) {
+        const std::vector<FlatPiece>& before = shown.pieces[view];
+        const std::vector<FlatPiece>& now = pieces[view];
+        const std::size_t first = view == still.view ? still.piece : 0;
+        const std::vector<std::optional<std::size_t>> partners = PartnersInOrder(before, now);
+        // The shown frame's pieces that this frame lacks lie before the partner of the next piece that both draw.
+        std::size_t nextBefore = first;
+        const auto addLeftBefore = [&](std::size_t end) {
+            for (; nextBefore < end; ++nextBefore)
+                costs.AddChanged(before[nextBefore].area);
+        };
+        for (std::size_t index = first; index < now.size(); ++index) {
+            if (!costs.MaySaveMore())
+                return costs;
+            const std::optional<std::size_t> partner = partners[index];
+            if (partner)
+                addLeftBefore(*partner);
+            // A quad's two triangles share their box: it is not cut between them.
+            if (index > first && now[index].isOutsideMasks && now[index].area != now[index - 1].area)
+                costs.Weigh({.view = view, .piece = index});
+            costs.AddDrawn(now[index]);
+            if (partner)
+                nextBefore = *partner + 1;
+            else
+                costs.AddChanged(now[index].area);
+        }
+        addLeftBefore(before.size());
+        costs.Weigh({.view = view, .piece = now.size()});
+    }
+    return costs;
+}
+
+// Draws the views from the start on, into those areas of the target, each view clearing where it clears.
+void DrawViewsFrom(const std::vector<const Camera*>& views, const std::vector<std::vector<FlatPiece>>& pieces,
+                   const StillStart& start, std::span<const PixelRect> areas, const RenderTexture& target)
 {
     Gl::Device::Get().SubmitWithin(target.DeviceSurface(), state->screenViews[start.view], areas,
-                                   ClearColorOf(views[start.view]), {.first = start.vertex});
+                                   ClearColorOf(views[start.view]), {.first = VertexOf(pieces, start)});
     for (std::size_t index = start.view + 1; index < views.size(); ++index)
         Gl::Device::Get().SubmitWithin(target.DeviceSurface(), state->screenViews[index], areas,
                                        ClearColorOf(views[index]));
 }
 
-// Draws what lies before the still start, all of it, into the kept picture beneath.
-void KeepBelow(const std::vector<const Camera*>& views, const StillStart& start, const RenderTexture& screen)
+// Draws what lies before the start into those areas of the target, from the views' start.
+void DrawViewsBefore(const std::vector<const Camera*>& views, const std::vector<std::vector<FlatPiece>>& pieces,
+                     const StillStart& start, std::span<const PixelRect> areas, const RenderTexture& target)
+{
+    for (const PixelRect& area : areas)
+        Gl::Device::Get().Clear(target.DeviceSurface(), area, Color::Clear());
+    ClearWhereNoViewDoes(views, areas, target);
+    for (std::size_t index = 0; index <= start.view; ++index) {
+        const int end = index == start.view ? VertexOf(pieces, start) : std::numeric_limits<int>::max();
+        Gl::Device::Get().SubmitWithin(target.DeviceSurface(), state->screenViews[index], areas,
+                                       ClearColorOf(views[index]), {.end = end});
+    }
+}
+
+// Draws what lies before the start, all of it, into the kept picture beneath.
+void KeepBelow(const std::vector<const Camera*>& views, std::uint64_t signature,
+               const std::vector<std::vector<FlatPiece>>& pieces, const StillStart& start, const RenderTexture& screen)
 {
     KeptBelow& below = state->below;
     if (!below.picture || below.picture->Size() != screen.Size())
         below.picture = MakeAsset<RenderTexture>(screen.Width(), screen.Height());
     const PixelRect whole = WholeOf(*below.picture);
-    Gl::Device::Get().Clear(below.picture->DeviceSurface(), whole, Color::Clear());
-    ClearWhereNoViewDoes(views, {&whole, 1}, *below.picture);
-    for (std::size_t index = 0; index <= start.view; ++index) {
-        const int end = index == start.view ? start.vertex : std::numeric_limits<int>::max();
-        Gl::Device::Get().SubmitWithin(below.picture->DeviceSurface(), state->screenViews[index], {&whole, 1},
-                                       ClearColorOf(views[index]), {.end = end});
+    DrawViewsBefore(views, pieces, start, {&whole, 1}, *below.picture);
+    below.views = signature;
+    below.start = start;
+    below.startAfter = SignatureBefore(pieces, start);
+    below.pieces = PiecesBefore(pieces, start);
+}
+
+// Where the kept picture beneath differs from what this frame's views draw before its start, if it may serve this
+// frame.
+std::optional<std::vector<PixelRect>>
+OutOfDateBelow(std::uint64_t signature, const std::vector<std::vector<FlatPiece>>& pieces, const RenderTexture& screen)
+{
+    const KeptBelow& below = state->below;
+    if (!below.picture || below.picture->Size() != screen.Size() || below.views != signature ||
+        !CanStartAt(pieces, below.start))
+        return std::nullopt;
+    std::vector<PixelRect> changed;
+    for (std::size_t view = 0; view <= below.start.view; ++view) {
+        const std::span<const FlatPiece> now = view < below.start.view
+                                                   ? std::span<const FlatPiece>(pieces[view])
+                                                   : std::span(pieces[view]).first(below.start.piece);
+        const std::vector<PixelRect> ofView =
+            ChangedAreas(below.pieces[view], now, state->screenViews[view].Viewport(), ChangeStep);
+        changed.insert(changed.end(), ofView.begin(), ofView.end());
     }
-    below.shows = start.signature;
+    if (changed.empty())
+        return changed;
+    return JoinedCover(std::move(changed), MostRedrawnAreas, PixelsWorthAnArea);
+}
+
+// Draws the kept picture beneath anew where it is out of date, so that it holds what this frame draws before its start.
+void BringBelowUpToDate(const std::vector<const Camera*>& views, const std::vector<std::vector<FlatPiece>>& pieces,
+                        std::span<const PixelRect> outOfDate)
+{
+    KeptBelow& below = state->below;
+    if (outOfDate.empty())
+        return;
+    DrawViewsBefore(views, pieces, below.start, outOfDate, *below.picture);
+    below.pieces = PiecesBefore(pieces, below.start);
+}
+
+// What drawing the redrawn areas from a picture kept at the start costs in a frame like this one, where the picture
+// was brought up to date in the last, and what keeping it costs; none where that is not known. Before the still start
+// nothing changed since the last frame; past it, the changed areas before it are joined as an update joins them.
+struct StartWeight {
+    std::int64_t cost = 0;
+    std::int64_t keeping = 0;
+};
+std::optional<StartWeight> WeightOf(const std::vector<std::vector<FlatPiece>>& pieces, const StartCosts& costs,
+                                    const StillStart& start)
+{
+    if (start <= costs.First().start) {
+        const StartCosts::Drawn before = *costs.DrawnBefore(PiecesUpTo(pieces, start));
+        return StartWeight{.cost = costs.AllDrawn() - before.within, .keeping = costs.KeepingCost(before.whole)};
+    }
+    const StartCosts::Weighed* weighed = costs.Find(start);
+    if (!weighed)
+        return std::nullopt;
+    const std::span<const PixelRect> changed = costs.ChangedBefore(*weighed);
+    const std::vector<PixelRect> cover =
+        JoinedCover(std::vector(changed.begin(), changed.end()), MostRedrawnAreas, PixelsWorthAnArea);
+    return StartWeight{
+        .cost = costs.CostFrom(*weighed, UpdateCost(pieces, start, cover)),
+        .keeping = costs.KeepingCost(weighed->drawnWholeBefore),
+    };
+}
+
+// The start of this frame that saves the most by its cover: the still start, or the one past it that saves the most
+// on the grid where its changed areas, joined, still leave it the better.
+std::pair<StillStart, StartWeight> BestStart(const std::vector<std::vector<FlatPiece>>& pieces, const StartCosts& costs)
+{
+    const StillStart still = costs.First().start;
+    std::pair<StillStart, StartWeight> best{still, *WeightOf(pieces, costs, still)};
+    const StillStart later = costs.Best(state->below.start).start;
+    if (later == still)
+        return best;
+    if (const std::optional<StartWeight> weight = WeightOf(pieces, costs, later);
+        weight && weight->cost < best.second.cost)
+        best = {later, *weight};
+    return best;
+}
+
+// Follows the start that a picture would be kept at from frame to frame, and counts the frames that it stands: while
+// it saves nearly as much as the best start of each frame (home's petals fall between its buttons, so that its still
+// start moves from frame to frame, but a start before the earliest of them serves them all), and else the frame's best
+// start takes its place.
+std::optional<StartWeight> SeeStart(const std::vector<std::vector<FlatPiece>>& pieces, const StartCosts& costs)
+{
+    KeptBelow& below = state->below;
+    const auto [best, bestWeight] = BestStart(pieces, costs);
+    std::optional<StillStart> seen =
+        below.lastSeen ? Followed(pieces, *below.lastSeen, below.lastSeenAfter) : std::nullopt;
+    std::optional<StartWeight> weight = seen ? WeightOf(pieces, costs, *seen) : std::nullopt;
+    if (weight && StartCosts::IsNearlyAsGood(costs.AllDrawn() - weight->cost, costs.AllDrawn() - bestWeight.cost)) {
+        ++below.framesSeen;
+    } else {
+        seen = best;
+        weight = bestWeight;
+        below.framesSeen = 1;
+    }
+    below.lastSeen = seen;
+    below.lastSeenAfter = SignatureBefore(pieces, *seen);
+    return weight;
+}
+
+// Whether keeping a picture at the start followed pays: what it saves in each frame against the frame's cost as it
+// stands, over as many frames as the start has stood (it is expected to stand as long again), must outweigh drawing
+// it whole.
+bool KeepingPays(const std::optional<StartWeight>& weight, std::int64_t costAsItStands)
+{
+    // A start found in one frame alone is no more than the change of that frame.
+    constexpr std::int64_t LeastFramesSeen = 2;
+    const std::int64_t framesSeen = state->below.framesSeen;
+    return weight && framesSeen >= LeastFramesSeen && (costAsItStands - weight->cost) * framesSeen > weight->keeping;
 }
 
 // Draws the screen's views anew in those areas alone, over the last frame's picture that it holds elsewhere: from the
-// kept picture of what lies beneath the still start, where there is one of it.
-void DrawScreenWithin(const std::vector<const Camera*>& views, const std::vector<PixelRect>& areas,
-                      const std::optional<StillStart>& still, const RenderTexture& screen)
+// kept picture of what lies beneath a start, brought up to date where that costs less than drawing all of them there.
+// The picture is kept anew at the start that would cost the least where that pays for its drawing.
+void DrawScreenWithin(const std::vector<const Camera*>& views, std::uint64_t signature,
+                      const std::vector<std::vector<FlatPiece>>& pieces, const std::vector<PixelRect>& areas,
+                      const RenderTexture& screen)
 {
     if (areas.empty())
         return;
     KeptBelow& below = state->below;
-    if (still && still->signature == below.lastSeen && still->signature != below.shows)
-        KeepBelow(views, *still, screen);
-    below.lastSeen = still ? still->signature : 0;
-    if (still && below.picture && still->signature == below.shows && below.picture->Size() == screen.Size()) {
-        // The picture beneath holds the clears' colours as they stand, whatever their alpha, so its pixels are copied
-        // as they are: a device copies them for a fraction of what blending them over a cleared area costs.
-        for (const PixelRect& area : areas)
-            Gl::Device::Get().Copy(below.picture->DeviceSurface(), area, screen.DeviceSurface(), area);
-        return DrawViewsFrom(views, *still, areas, screen);
+    if (const std::optional<StillStart> followed = Followed(pieces, below.start, below.startAfter))
+        below.start = *followed;
+    const std::optional<StillStart> still = StillStartOf(*state->shown, pieces);
+    const StartCosts costs = WeighStarts(*state->shown, pieces, still.value_or(StillStart{}), areas, WholeOf(screen));
+    const std::optional<StartWeight> seen = SeeStart(pieces, costs);
+    std::optional<std::vector<PixelRect>> outOfDate = OutOfDateBelow(signature, pieces, screen);
+    std::int64_t cost = costs.AllDrawn();
+    if (outOfDate) {
+        const std::optional<StartCosts::Drawn> before = costs.DrawnBefore(PiecesUpTo(pieces, below.start));
+        const std::int64_t fromKept = UpdateCost(pieces, below.start, *outOfDate) + costs.AllDrawn() -
+                                      (before ? before->within : PixelsDrawnBefore(pieces, below.start, areas));
+        if (fromKept < cost)
+            cost = fromKept;
+        else
+            outOfDate.reset();
     }
-    ClearWhereNoViewDoes(views, areas, screen);
-    DrawViewsFrom(views, {}, areas, screen);
+    if ((!outOfDate || *below.lastSeen != below.start) && KeepingPays(seen, cost)) {
+        KeepBelow(views, signature, pieces, *below.lastSeen, screen);
+        outOfDate.emplace();
+    }
+    if (!outOfDate) {
+        ClearWhereNoViewDoes(views, areas, screen);
+        return DrawViewsFrom(views, pieces, {}, areas, screen);
+    }
+    BringBelowUpToDate(views, pieces, *outOfDate);
+    // The picture beneath holds the clears' colours as they stand, whatever their alpha, so its pixels are copied as
+    // they are: a device copies them for a fraction of what blending them over a cleared area costs.
+    for (const PixelRect& area : areas)
+        Gl::Device::Get().Copy(below.picture->DeviceSurface(), area, screen.DeviceSurface(), area);
+    DrawViewsFrom(views, pieces, below.start, areas, screen);
+    state->redrawnFrom = {.view = below.start.view, .vertex = VertexOf(pieces, below.start)};
 }
 
 void DrawScreenWhole(const std::vector<const Camera*>& views, const RenderTexture& screen)
@@ -892,7 +1180,7 @@ void DrawScreenViews(const std::vector<const Camera*>& views, const RenderTextur
     }
     const std::uint64_t signature = SignatureOfViews(views, screen);
     if (auto changed = ChangedSinceShown(signature, *pieces, screen)) {
-        DrawScreenWithin(views, *changed, StillStartOf(*state->shown, *pieces), screen);
+        DrawScreenWithin(views, signature, *pieces, *changed, screen);
         state->redrawn = std::move(*changed);
     } else {
         DrawScreenWhole(views, screen);
@@ -1268,6 +1556,7 @@ void DrawCameras()
     const std::vector<Camera*> cameras = DrawnCameras();
     const RenderTexture& screen = ScreenTexture();
     state->redrawn = {WholeOf(screen)};
+    state->redrawnFrom = {};
     const auto drawsIntoScreen = [](const Camera* camera) { return !camera->TargetTexture(); };
     if (std::ranges::all_of(cameras | std::views::filter(drawsIntoScreen),
                             [](const Camera* camera) { return DrawsOnlyItsList(*camera); })) {
@@ -1313,6 +1602,11 @@ const RenderTexture& ScreenTexture()
 std::vector<PixelRect> RedrawnAreas()
 {
     return state->redrawn;
+}
+
+DrawnFrom RedrawnFrom()
+{
+    return state->redrawnFrom;
 }
 
 Bitmap Capture()

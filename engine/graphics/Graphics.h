@@ -3,6 +3,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawList.h"
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,15 @@ const RenderTexture& ScreenTexture();
 // screen keeps the last frame's picture, and a frame whose views all draw flat triangles draws only where they changed;
 // one of a stage camera over views that lay kept pictures down, only in the band round the stage's figures.
 std::vector<PixelRect> RedrawnAreas();
+// Where the last frame began to draw its views in those areas: what lies before is copied from a picture of it. The
+// index of the view among the screen's, in the order drawn, and the first vertex of its list drawn.
+struct DrawnFrom {
+    std::size_t view = 0;
+    int vertex = 0;
+
+    bool operator==(const DrawnFrom&) const = default;
+};
+DrawnFrom RedrawnFrom();
 
 // Draws a frame and returns its pixels.
 Bitmap Capture();

@@ -220,6 +220,129 @@ TEST_F(RedrawnAreasTest, ManyFramesOfChangesDrawnInPartShowWhatTheWholeScreenSho
     EXPECT_GT(drawnInPart, Frames * 3 / 4);
 }
 
+// A list over sparkles that move behind its panel and nearly opaque ground, with a scroll bar whose handle moves as
+// its rows do: once the start past the panel and the ground has stood long enough to pay for its picture, the picture
+// is kept there and brought up to date where the sparkles and the handle were and are, so the rows are drawn from
+// where they would be with the sparkles standing still; and every frame, scrolling or standing, is what drawing all of
+// it gives.
+TEST_F(RedrawnAreasTest, AListOverMovingSparklesDrawsFromPastItsGroundToThePixelsOfTheWholeScreen)
+{
+    const Ref<Canvas> list = AddCanvas(1);
+    const std::vector<Ref<Image>> sparkles = {
+        AddBox(list, {262, 100, 12, 12}, Color{1, 1, 0.6f, 0.8f}),
+        AddBox(list, {270, 118, 10, 8}, Color{1, 0.9f, 0.7f, 0.6f}),
+        AddBox(list, {256, 126, 9, 11}, Color{0.9f, 1, 1, 0.7f}),
+    };
+    AddBox(list, {20, 20, 280, 140}, Color{0.3f, 0.3f, 0.6f, 0.5f});
+    AddBox(list, {288, 30, 6, 120}, Color{0.5f, 0.5f, 0.5f});
+    const Ref<Image> handle = AddBox(list, {288, 120, 6, 30}, Color::White());
+    AddBox(list, {24, 24, 260, 132}, Color{0.13f, 0.15f, 0.34f, 0.94f});
+    const Ref<Image> rows = AddBox(list, {30, 30, 250, 120}, Color::Clear());
+    rows->GetGameObject()->AddComponent<RectMask>();
+    const Ref<Image> content = AddBox(rows, {0, 0, 250, 120}, Color::Clear());
+    for (int row = 0; row < 8; ++row) {
+        const float y = static_cast<float>(row) * 24;
+        AddBox(content, {4, y, 200, 20}, Color{0.8f, 0.7f, 0.5f, 0.9f});
+        AddBox(content, {180, y + 4, 12, 12}, Red);
+    }
+    int frame = 0;
+    const auto moveSparkles = [&] {
+        for (std::size_t index = 0; index < sparkles.size(); ++index) {
+            const Ref<RectTransform> place = sparkles[index]->GetComponent<RectTransform>();
+            const Vector2 shift(0, static_cast<float>((frame + static_cast<int>(index)) % 3));
+            place->SetOffsets(place->OffsetMin() + shift, place->OffsetMax() + shift);
+        }
+    };
+    const auto moveRows = [&] {
+        content->GetComponent<RectTransform>()->SetOffsets({0, 3.0f * frame}, {250, 120 + 3.0f * frame});
+    };
+    const auto scroll = [&] {
+        moveRows();
+        handle->GetComponent<RectTransform>()->SetOffsets({288, 120.0f - frame}, {294, 150.0f - frame});
+    };
+    struct Phase {
+        const char* what;
+        int frames;
+        bool scrolls;
+    };
+    const std::vector<Phase> phases = {{"scrolling", 10, true}, {"standing", 4, false}, {"scrolling again", 4, true}};
+    // By then the picture past the ground has paid for itself.
+    constexpr int FramesToKeepIt = 5;
+    Draw();
+    std::vector<std::pair<std::string, Graphics::DrawnFrom>> startsOfFrames;
+    for (const Phase& phase : phases) {
+        for (int inPhase = 0; inPhase < phase.frames; ++inPhase) {
+            ++frame;
+            moveSparkles();
+            if (phase.scrolls)
+                scroll();
+            Draw();
+            const Bitmap drawnInPart = picture;
+            const std::string what = fmt::format("{}, frame {}", phase.what, inPhase);
+            EXPECT_LT(PixelsOf(Graphics::RedrawnAreas()), ScreenWidth * ScreenHeight) << what;
+            if (phase.scrolls && frame > FramesToKeepIt)
+                startsOfFrames.emplace_back(what, Graphics::RedrawnFrom());
+            EXPECT_TRUE(drawnInPart.pixels == DrawnWhole().pixels) << what;
+        }
+    }
+    // Where the rows are drawn from when they alone move.
+    for (int still = 0; still < FramesToKeepIt; ++still) {
+        ++frame;
+        moveRows();
+        Draw();
+    }
+    const Graphics::DrawnFrom pastTheGround = Graphics::RedrawnFrom();
+    EXPECT_GT(pastTheGround.vertex, 0);
+    for (const auto& [what, from] : startsOfFrames)
+        EXPECT_EQ(from, pastTheGround) << what;
+}
+
+// Petals fall all over home's card and its glow, between and under its buttons: a picture kept past them would be
+// drawn anew under every petal, with the card and the glow beneath, which costs more than the buttons that it would
+// leave undrawn, so the frames are drawn from the first petal on, over the picture of the card and the glow; and
+// every frame is what drawing all of it gives.
+TEST_F(RedrawnAreasTest, PetalsOverHomeAreDrawnFromTheFirstPetalToThePixelsOfTheWholeScreen)
+{
+    for (const Ref<Image>& drawnBefore : {backdrop, panel, small, over})
+        drawnBefore->GetGameObject()->SetActive(false);
+    inPane->GetGameObject()->Parent()->SetActive(false);
+    shown->GetGameObject()->SetActive(false);
+    const Ref<Canvas> home = AddCanvas(1);
+    AddBox(home, {0, 0, ScreenWidth, ScreenHeight}, Color{0.6f, 0.5f, 0.7f});
+    AddBox(home, {0, 0, ScreenWidth, ScreenHeight}, Color{0.9f, 0.8f, 0.8f, 0.4f});
+    constexpr int Petals = 6;
+    std::vector<Ref<Image>> petals;
+    for (int petal = 0; petal < Petals; ++petal)
+        petals.push_back(AddBox(home, {}, Color{1, 0.8f, 0.9f, 0.7f}));
+    AddBox(home, {10, 100, 300, 40}, Color{0.1f, 0.1f, 0.2f, 0.6f});
+    for (int button = 0; button < 4; ++button)
+        AddBox(home, {20.0f + 72 * static_cast<float>(button), 106, 64, 28}, Color{0.9f, 0.9f, 1, 0.8f});
+    AddBox(home, {0, 160, ScreenWidth, 20}, Color{0.2f, 0.2f, 0.3f, 0.7f});
+    const auto fall = [&](int frame) {
+        for (int petal = 0; petal < Petals; ++petal) {
+            const Vector2 from(static_cast<float>(20 + 30 * petal + frame % 7),
+                               static_cast<float>(150 - (frame * 3 + 23 * petal) % 90));
+            petals[static_cast<std::size_t>(petal)]->GetComponent<RectTransform>()->SetOffsets(from,
+                                                                                               from + Vector2(6, 5));
+        }
+    };
+    constexpr int Frames = 16;
+    constexpr int FramesToKeepIt = 6;
+    // The first petal's corners follow the card's and the glow's, six for each box.
+    constexpr int FirstPetalsVertex = 2 * 6;
+    fall(0);
+    Draw();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        fall(frame);
+        Draw();
+        const Bitmap drawnInPart = picture;
+        EXPECT_LT(PixelsOf(Graphics::RedrawnAreas()), ScreenWidth * ScreenHeight) << "frame " << frame;
+        if (frame > FramesToKeepIt)
+            EXPECT_EQ(Graphics::RedrawnFrom().vertex, FirstPetalsVertex) << "frame " << frame;
+        EXPECT_TRUE(drawnInPart.pixels == DrawnWhole().pixels) << "frame " << frame;
+    }
+}
+
 TEST_F(RedrawnAreasTest, AFrameDrawsAllOfTheScreenWhenItsViewsChange)
 {
     struct Change {
