@@ -89,8 +89,8 @@ def followed(swing):
 LIFT_FROM = 40.0
 LIFT_FULL = 90.0
 LIFT_MOST = 32.0
-# The lift tips the hair forwards too, by this share of its swing in, as it does over her chest: swung in alone, it lay
-# through the haori's front there.
+# The lift tips the hair forwards too, by this share of its swing in (not out), as it does over her chest: swung in
+# alone, it lay through the haori's front there.
 LIFT_FORWARDS = 0.2
 
 
@@ -105,6 +105,10 @@ def elevation(direction):
 # LIFT_OUT_NONE.
 LIFT_OUT_NONE = -0.25
 LIFT_OUT_FULL = -0.05
+# An arm risen as far and come in across her front swings the drapes out instead, by up to this much, so that the
+# hair over her shoulder rides outside its elbow: left where it hung, the braid lay at the sword arm's elbow as the
+# upper arm came level before her, turned in, and the forearm rose from it for the single special's second cut.
+LIFT_ACROSS = 10.0
 
 
 def smooth_share(value, start, end):
@@ -113,12 +117,13 @@ def smooth_share(value, start, end):
 
 
 def lift_of_arm(direction, side):
-    """How far the lift swings in, in degrees, for an upper arm on `side` that points in `direction` from the
-    shoulder, in the rest's axes."""
+    """How far the lift swings in, in degrees (out, below 0), for an upper arm on `side` that points in `direction`
+    from the shoulder, in the rest's axes."""
     direction = direction.normalized()
     out = direction.x if side == "L" else -direction.x
     risen = smooth_share(elevation(direction), LIFT_FROM, LIFT_FULL)
-    return LIFT_MOST * risen * smooth_share(out, LIFT_OUT_NONE, LIFT_OUT_FULL)
+    outside = smooth_share(out, LIFT_OUT_NONE, LIFT_OUT_FULL)
+    return risen * (LIFT_MOST * outside - LIFT_ACROSS * (1 - outside))
 
 
 def turned_out(direction, side):
@@ -159,7 +164,7 @@ def drapes_of_arm(bones, side, arm_turn, forearm_turn):
     # the right side (at -x).
     lift = lift_of_arm(arm_turn @ arm_rest, side)
     inwards = lift * (1 if side == "L" else -1)
-    return {rig.LIFTS[side]: (-LIFT_FORWARDS * lift, inwards, 0), upper: (-upper_swing, -inwards, 0),
+    return {rig.LIFTS[side]: (-LIFT_FORWARDS * max(0.0, lift), inwards, 0), upper: (-upper_swing, -inwards, 0),
             lower: (-(lower_swing - upper_swing), 0, 0)}
 
 

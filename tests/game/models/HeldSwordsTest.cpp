@@ -1251,7 +1251,7 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0005", "victory", 20},
     // The braid over her right shoulder.
     {"HAIR_0008", "attack", 14},
-    {"HAIR_0008", "special_single", 25},
+    {"HAIR_0008", "special_single", 4},
     {"HAIR_0008", "special_all", 16},
     {"HAIR_0008", "victory", 8},
     {"HAIR_0008", "rest", 4},
