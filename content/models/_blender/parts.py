@@ -5,7 +5,7 @@ import math
 
 import bmesh
 import bpy
-from mathutils import Vector, geometry
+from mathutils import Euler, Vector, geometry
 from mathutils.bvhtree import BVHTree
 
 import rig
@@ -70,9 +70,9 @@ def arm_top_offset(side):
 
 
 # The forearm's rings, as shares of the way from the elbow to the wrist: none under the haori's sleeve, which ends
-# at 0.62 of the way, and close where the kimono's sleeve shows below it, so that the gold line round it
+# at 0.85 of the way, and close where the kimono's sleeve shows below it, so that the gold line round it
 # (UNDER_SLEEVE_LINE) is a row of its own, and the dark sleeve ends at a ring (UNDER_SLEEVE_REACH).
-FOREARM_RINGS = (0.0, 0.7, 0.74, 0.8, 1.0)
+FOREARM_RINGS = (0.0, 0.88, 0.91, 0.95, 1.0)
 # The forearm's shape, as its radius at shares of the way: the elbow's, a little wider below it, then narrowing
 # to the wrist (times the elbow's radius, then times the wrist's).
 FOREARM_PROFILE = ((0.0, 1.0, 1), (0.2, 1.05, 1), (0.4, 0.95, 1), (0.6, 1.15, 2), (0.8, 1.05, 2), (1.0, 1.0, 2))
@@ -1052,14 +1052,17 @@ def ponytail(mat, tie, joints):
 # haori's fronts, and the kimono's skirt below the obi, which shows whole with its cord, as her cards draw them.
 # `print` is the cloth that her swap texture prints with her motif, as her cards print it: the haori faintly, the
 # festival kimono in her colour (shapes.Atlas); `cuff`, how wide the band round each sleeve's end is; `sleeve_hang`,
-# how much fuller than round a sleeve's underside is at its end (sleeve_hang).
+# how much fuller than round a sleeve's underside is at its end (sleeve_hang); `sleeve_bag`, how far below her
+# forearm its bag falls there (hang_the_bag). The haori's sleeves reach nearly to the wrist and fall as a bag, as the
+# cards draw them, with no fullness round the forearm: full round it as well, a sleeve swung through the waves and
+# the braid that hang before her shoulders at the cut's end, which the bag, falling the other way, keeps clear of.
 DRESS_CUTS = {
-    "uniform": {"sleeve_reach": 0.62, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "sleeve_hang": 0.06,
-                "obi": (0.9, 0.97), "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15, "pleats": True,
-                "print": "DRESS_trim", "cuff": 0.01},
+    "uniform": {"sleeve_reach": 0.85, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "sleeve_hang": 0.0,
+                "sleeve_bag": 0.18, "obi": (0.9, 0.97), "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15,
+                "pleats": True, "print": "DRESS_trim", "cuff": 0.01},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "sleeve_hang": 0.0,
-                 "obi": (0.875, 0.995), "skirt_top": 0.88, "skirt_length": 0.72, "skirt_flare": 0.11, "pleats": False,
-                 "print": "DRESS_top", "cuff": 0.016},
+                 "sleeve_bag": 0.0, "obi": (0.875, 0.995), "skirt_top": 0.88, "skirt_length": 0.72,
+                 "skirt_flare": 0.11, "pleats": False, "print": "DRESS_top", "cuff": 0.016},
 }
 # The festival kimono's long skirt, a broad pale round from the obi to her ankles, has its normals turned towards the
 # front as the tails' are, so that a sun from the side shades only its outer edge: left round, the shade's edge stood
@@ -1669,6 +1672,7 @@ CUFF_BEYOND = 0.004
 SLEEVE_OVERLAP = 0.012  # how far before the arm's first ring the sleeve begins
 SLEEVE_RADII = [0.045, 0.048, 0.05, 0.058, 0.066, 0.074]
 SLEEVE_ELBOW_RING = 3  # the ring of the sleeve at the elbow, from which it widens and hangs
+SLEEVE_SEGMENTS = 14
 
 
 def sleeve_path(side, joints, cut):
@@ -1696,18 +1700,59 @@ def sleeve_hang(centres, radii, cut):
     def profile(a, i):
         u, v = frames[i]
         down = max(0.0, -(u * math.cos(a) + v * math.sin(a)).z)
-        deeper = cut["sleeve_hang"] * max(0.0, (i - SLEEVE_ELBOW_RING) / (last - SLEEVE_ELBOW_RING))
+        deeper = cut["sleeve_hang"] * elbow_to_end(i, last)
         return 1 + deeper / radii[i] * down ** 2
 
     return frames, profile
+
+
+def elbow_to_end(i, last):
+    """How far along from the elbow to the open end a sleeve's ring `i` lies, as a share: none above the elbow."""
+    return max(0.0, (i - SLEEVE_ELBOW_RING) / (last - SLEEVE_ELBOW_RING))
+
+
+# The arm as she stands calm (the idle's, the dress-up's): the upper arm lowered from the rest's A-pose and the
+# forearm bent forwards (degrees, as clips.arms_down turns them). The bag of a sleeve hangs straight down then.
+CALM_ARM = (30.0, 35.0)
+# How closely the bag gathers at the bottom of a ring: the power of how far each corner faces down.
+BAG_GATHER = 2.0
+
+
+def calm_down(side):
+    """The way down as she stands calm (CALM_ARM), in the rest of her forearm on `side`."""
+    lowered, bent = (math.radians(d) for d in CALM_ARM)
+    turn = Euler((0, lowered if side == "L" else -lowered, 0)).to_matrix() @ Euler((-bent, 0, 0)).to_matrix()
+    return turn.inverted() @ Vector((0, 0, -1))
+
+
+def hang_the_bag(piece, side, frames, rings, segments, cut):
+    """Lets the underside of a sleeve's rings (piece's first `segments` corners for each of `rings`, ring indices of
+    `frames`) hang down as she stands calm, by up to `sleeve_bag` (DRESS_CUTS) at the open end and from nothing at
+    the elbow, so that the sleeve's bag falls below her forearm and its open end: the cards draw the sleeves so, as
+    deep bags whose opening runs down their front. Each corner falls by how far it faces that way (BAG_GATHER)."""
+    down = calm_down(side)
+    last = len(frames) - 1
+    for row, i in enumerate(rings):
+        u, v = frames[i]
+        towards = Vector((down.dot(u), down.dot(v)))
+        if towards.length < 1e-6:
+            continue
+        towards.normalize()
+        drop = cut["sleeve_bag"] * elbow_to_end(i, last)
+        for s in range(segments):
+            a = 2 * math.pi * s / segments
+            facing = max(0.0, math.cos(a) * towards.x + math.sin(a) * towards.y)
+            piece.data.vertices[row * segments + s].co += down * drop * facing ** BAG_GATHER
+    return piece
 
 
 def sleeve_shape(side, joints, mat, cut):
     """A wide kimono sleeve, open at the end, hanging below the forearm."""
     centres, radii = sleeve_path(side, joints, cut)
     frames, profile = sleeve_hang(centres, radii, cut)
-    return shapes.tube(f"sleeve_{side}", centres, [(r, r * 1.05) for r in radii], mat, segments=14,
-                       closed=(True, False), frames=frames, profile=profile)
+    sleeve = shapes.tube(f"sleeve_{side}", centres, [(r, r * 1.05) for r in radii], mat, segments=SLEEVE_SEGMENTS,
+                         closed=(True, False), frames=frames, profile=profile)
+    return hang_the_bag(sleeve, side, frames, range(len(centres)), SLEEVE_SEGMENTS, cut)
 
 
 def sleeve_cuff(side, joints, mat, cut):
@@ -1719,9 +1764,10 @@ def sleeve_cuff(side, joints, mat, cut):
     r = radii[-1]
     frames, profile = sleeve_hang(centres, radii, cut)
     last = len(centres) - 1
-    return shapes.tube(f"cuff_{side}", [a, b], [(r + 0.001, r * 1.05 + 0.005), (r + 0.003, r * 1.05 + 0.007)], mat,
-                       segments=14, closed=(False, False), frames=[frames[last]] * 2,
+    cuff = shapes.tube(f"cuff_{side}", [a, b], [(r + 0.001, r * 1.05 + 0.005), (r + 0.003, r * 1.05 + 0.007)], mat,
+                       segments=SLEEVE_SEGMENTS, closed=(False, False), frames=[frames[last]] * 2,
                        profile=lambda angle, i: profile(angle, last))
+    return hang_the_bag(cuff, side, frames, [last, last], SLEEVE_SEGMENTS, cut)
 
 
 # A flower of five petals: the festival obi's, and those of the hair's ornaments.
@@ -1844,8 +1890,8 @@ def cut_under_the_dress(body):
 # How far from the elbow towards the wrist the kimono's dark sleeve reaches under the haori's, which ends at
 # "sleeve_reach", leaving her wrist bare; and its gold line, a little short of its end, as the cards draw it: both
 # on rings of the forearm (FOREARM_RINGS).
-UNDER_SLEEVE_REACH = 0.8
-UNDER_SLEEVE_LINE = (0.7, 0.74)
+UNDER_SLEEVE_REACH = 0.95
+UNDER_SLEEVE_LINE = (0.88, 0.91)
 # How far from the bone the forearm's faces lie at most: its skin, and not the hand's or the hips'.
 FOREARM_REACH = 0.05
 

@@ -545,8 +545,9 @@ private:
     std::vector<Row> reach;
 };
 
-// The hakama below the sash: the cuffs and lapels of the same cloth lie higher or further out.
-constexpr ClothBounds Hakama{.cloth = "DRESS_hakama", .lowest = 0, .highest = 0.89f, .furthestOut = 0.29f};
+// The hakama below the sash, which flares to 0.265 m from her middle: the lapels of the same cloth lie higher, and
+// the linings of the haori's sleeves, which hang down to below the sash, further out.
+constexpr ClothBounds Hakama{.cloth = "DRESS_hakama", .lowest = 0, .highest = 0.89f, .furthestOut = 0.27f};
 
 // The forearm's last half and the hand to the fingertips, as points with the hand's own thickness about them.
 constexpr float HandRadius = 0.024f;

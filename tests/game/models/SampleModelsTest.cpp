@@ -493,7 +493,7 @@ std::optional<Forearm> ForearmOf(const SkinnedMeshRenderer& renderer, char side)
 // kimono's sleeve on it, within the sleeve's reach.
 constexpr float SleeveFrom = 0.045f;
 constexpr float SleeveTo = 0.11f;
-constexpr float SleeveShares[] = {0.15f, 0.5f};
+constexpr float SleeveShares[] = {0.15f, 0.8f};
 
 TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
 {
@@ -527,11 +527,11 @@ TEST_F(SampleModels, TheHaorisSleevesAreHerColourOutsideAndTheHakamasWithin)
     });
 }
 
-// Below the haori's sleeve, which ends 0.62 of the way from the elbow to the wrist, the kimono's dark sleeve shows
-// on her forearm up to 0.8 of the way, with one gold line round it a little short of its end, as her cards draw it:
+// Below the haori's sleeve, which ends 0.85 of the way from the elbow to the wrist, the kimono's dark sleeve shows
+// on her forearm up to 0.95 of the way, with one gold line round it a little short of its end, as her cards draw it:
 // gold all round each forearm (at least a face every 30 degrees), facing out, no broader than `GoldLineBroadest`, and
 // dark on both sides of it. The line is a row of her body's forearm.
-constexpr float UnderSleeveShares[] = {0.62f, 0.8f};
+constexpr float UnderSleeveShares[] = {0.85f, 0.95f};
 constexpr float ForearmReach = 0.05f;
 constexpr float GoldLineBroadest = 0.015f;
 constexpr int GoldLineSectors = 12;
