@@ -293,7 +293,7 @@ namespace VQX::Testing {
 namespace {
 
 // The slot's own unit may be taken out; the other slots' units, their characters and the placeholders of cards the
-// player lacks may not be chosen.
+// player lacks may not be chosen, nor are the placeholders counted among the cards held.
 TEST_F(PartyTest, TheMainUnitListLocksWhatTheSlotMayNotTake)
 {
     OpenParty();
@@ -301,6 +301,14 @@ TEST_F(PartyTest, TheMainUnitListLocksWhatTheSlotMayNotTake)
     const auto party = Preset();
     const std::map<int, bool> choosable = OpenMainUnitSelect(0);
     ASSERT_FALSE(choosable.empty());
+    const auto& cards = Player().UnitCardSack().DataList();
+    const auto held = std::ranges::count_if(cards, [](const auto& card) { return card->isHaveCard(); });
+    ASSERT_LT(held, std::ssize(cards)) << "the sample player lacks some cards";
+    for (const char* count : {"leftValue", "rightValue"}) {
+        const auto shown = Journey::FindActive(std::string("ValueObj_WithImage_Owned/") + count);
+        ASSERT_EQ(shown.size(), 1U) << count;
+        EXPECT_EQ(Journey::ShownText(*shown.front()), std::to_string(held) + "\n") << count;
+    }
 
     EXPECT_TRUE(choosable.at(party->GetUnitData(0)->UserUnitCardID()));
     for (int slot = 1; slot < party->UnitFrameNum(); ++slot)
