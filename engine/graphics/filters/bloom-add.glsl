@@ -1,3 +1,6 @@
+// Whole numbers at full width: at medium precision a software device works out the place of the pixel it fetches in
+// 16 bits and widens it again.
+precision highp int;
 uniform sampler2D _BloomTex;
 uniform float _Intensity;
 vec4 Shade()

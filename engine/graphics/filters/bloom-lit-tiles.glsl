@@ -1,3 +1,6 @@
+// Whole numbers at full width: at the medium precision that a fragment program's whole numbers take unless told,
+// a software device works out every place that a tile reads, and its first and last, in 16 bits.
+precision highp int;
 // For each tile of the glow, TileSize pixels square: the first and last column and row of it that hold any light, in
 // whole pixels out of 255, or 255 for the first column where none does.
 const int TileSize = 8;

@@ -1,3 +1,6 @@
+// Whole numbers at full width: at medium precision a software device works out the place that the pixel reads in
+// the ramp in 16 bits and widens it again.
+precision highp int;
 uniform sampler2D _RampTex;
 uniform sampler2D _DepthTex;
 uniform vec4 _Planes;
