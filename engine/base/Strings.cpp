@@ -310,8 +310,13 @@ std::string Join(std::span<const std::string> parts, std::string_view separator)
     return text;
 }
 
+// Most text that is trimmed is ASCII (a request's headers, a record's fields), whose white space is told without asking
+// the Unicode tables: the tab to the carriage return, and the space.
 bool IsWhiteSpace(char32_t codePoint)
 {
+    constexpr char32_t LastAscii = 0x7F;
+    if (codePoint <= LastAscii)
+        return codePoint == U' ' || (codePoint >= U'\t' && codePoint <= U'\r');
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }
 

@@ -53,6 +53,18 @@ TEST(Strings, SplitsTrimsAndReplaces)
     EXPECT_EQ(PercentDecode("%E5%88%80%zz%2"), "刀%zz%2");
 }
 
+// ASCII's white space is told without the Unicode tables, and must be what they tell: the tab to the carriage return,
+// and the space, but none of the other controls.
+TEST(Strings, TellsWhiteSpaceAsUnicodeDoes)
+{
+    for (char32_t ascii = 0; ascii < 0x80; ++ascii)
+        EXPECT_EQ(IsWhiteSpace(ascii), ascii == U' ' || (ascii >= U'\t' && ascii <= U'\r')) << int(ascii);
+    for (const char32_t space : {U'\u0085', U'\u00A0', U'\u2028', U'\u3000'})
+        EXPECT_TRUE(IsWhiteSpace(space)) << int(space);
+    for (const char32_t other : {U'\u0080', U'\u200B', U'刀'})
+        EXPECT_FALSE(IsWhiteSpace(other)) << int(other);
+}
+
 TEST(Strings, ParsesOnlyWholeNumbers)
 {
     EXPECT_EQ(ParseInt(" +12 "), 12);
