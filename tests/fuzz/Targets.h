@@ -30,5 +30,9 @@ void Playlist(const std::string& input);
 void SoundBank(const std::string& input);
 void Model(const std::string& input);
 void MovieSegment(const std::string& input);
+// A request to the game server from a logged-in player's client that sends what it likes: the first line is the
+// method and the path of one of the server's calls, with ids of its own, and the rest is the body, which is sent
+// sealed with the player's key where it is a JSON object.
+void ServerRequest(const std::string& input);
 
 } // namespace Fuzz

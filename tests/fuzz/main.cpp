@@ -36,6 +36,7 @@ constexpr Target Targets[] = {
     {"sound-bank", Fuzz::SoundBank},
     {"model", Fuzz::Model},
     {"movie-segment", Fuzz::MovieSegment},
+    {"server-request", Fuzz::ServerRequest},
 };
 
 const Target* chosen = nullptr;
