@@ -64,8 +64,19 @@ Asset<Mesh> Mesh::Copy() const
     copy->blendShapes = blendShapes;
     copy->outlineHull = outlineHull;
     copy->outlineHullError = outlineHullError;
+    copy->isOutlineHull = isOutlineHull;
     copy->bounds = bounds;
     return copy;
+}
+
+void Mesh::SetOutlineHull(Asset<Mesh> hull, float error)
+{
+    if (hull && !hull->isOutlineHull) {
+        hull->isOutlineHull = true;
+        hull->Changed();
+    }
+    outlineHull = std::move(hull);
+    outlineHullError = error;
 }
 
 const Mesh& Mesh::OutlineMeshFor(int subMesh) const
@@ -225,7 +236,8 @@ const std::vector<std::uint32_t>& ListOf(const std::vector<std::vector<std::uint
 // shaded about once.
 std::vector<TriangleLists> ReducedListsOf(const Mesh& mesh)
 {
-    std::vector<TriangleLists> levels = SimplifiedTriangles(mesh, ReducedLevels);
+    const SheetFolding sheets = mesh.IsOutlineHull() ? SheetFolding::AsOneLayer : SheetFolding::AsBorders;
+    std::vector<TriangleLists> levels = SimplifiedTriangles(mesh, ReducedLevels, sheets);
     for (TriangleLists& lists : levels) {
         for (std::vector<std::uint32_t>& list : lists)
             list = OrderedForVertexReuse(list);
@@ -274,8 +286,8 @@ void Mesh::PrepareReducedTriangles(std::span<const Mesh* const> meshes)
 bool Mesh::SimplifiesAs(const Mesh& other) const
 {
     const auto sameIndices = [](const SubMesh& one, const SubMesh& another) { return one.indices == another.indices; };
-    return vertices == other.vertices && normals == other.normals && uv == other.uv &&
-           boneWeights == other.boneWeights && bindPoses.empty() == other.bindPoses.empty() &&
+    return isOutlineHull == other.isOutlineHull && vertices == other.vertices && normals == other.normals &&
+           uv == other.uv && boneWeights == other.boneWeights && bindPoses.empty() == other.bindPoses.empty() &&
            std::ranges::equal(subMeshes, other.subMeshes, sameIndices);
 }
 

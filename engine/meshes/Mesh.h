@@ -103,13 +103,13 @@ public:
     // the outline and the ground shadow of sub-mesh i draw in place of its own triangles, where the hull's error (how
     // far it lies from this mesh at most, in the mesh's units) looks no larger than two pixels; an empty one of its
     // sub-meshes leaves those passes to the full sub-mesh. It takes no blend shapes. None: every pass draws this mesh.
+    // The hull's reduced and coarse lists fold its sheets as one layer (SheetFolding::AsOneLayer): drawn behind the
+    // part, a hull has nothing under it that could show through it.
     const Asset<Mesh>& OutlineHull() const { return outlineHull; }
     float OutlineHullError() const { return outlineHullError; }
-    void SetOutlineHull(Asset<Mesh> hull, float error = 0)
-    {
-        outlineHull = std::move(hull);
-        outlineHullError = error;
-    }
+    void SetOutlineHull(Asset<Mesh> hull, float error = 0);
+    // Whether this mesh is another's outline hull.
+    bool IsOutlineHull() const { return isOutlineHull; }
     // The mesh that the outline and the ground shadow of a sub-mesh draw when the hull serves: the hull where it has
     // that sub-mesh.
     const Mesh& OutlineMeshFor(int subMesh) const;
@@ -199,6 +199,7 @@ private:
     std::vector<BlendShape> blendShapes;
     Asset<Mesh> outlineHull;
     float outlineHullError = 0;
+    bool isOutlineHull = false;
     Bounds bounds;
     std::uint32_t version = 0;
     mutable std::vector<std::optional<Bounds>> boneBoxes;

@@ -93,10 +93,11 @@ struct Fold {
 
 class Simplifier {
 public:
-    explicit Simplifier(const Mesh& mesh) : mesh(mesh)
+    Simplifier(const Mesh& mesh, SheetFolding sheets) : mesh(mesh), foldsSheets(sheets == SheetFolding::AsOneLayer)
     {
         WeldPositions();
         GatherTriangles();
+        WeighLayers();
         AddSurfaceQuadrics();
         AddBorderQuadrics();
         GatherDepths();
@@ -226,9 +227,28 @@ private:
         return glm::cross(Point(p[1]) - Point(p[0]), Point(p[2]) - Point(p[0]));
     }
 
+    // Where sheets fold as one layer, each triangle's planes weigh the share of the triangles on its points that it
+    // is: a sheet seen from both sides has each face twice, and folds as far as one seen from one side.
+    void WeighLayers()
+    {
+        layerWeights.assign(triangles.size(), 1.0);
+        if (!foldsSheets)
+            return;
+        std::map<Corner, int> onPoints;
+        const auto sorted = [](Corner points) {
+            std::ranges::sort(points);
+            return points;
+        };
+        for (const Triangle& triangle : triangles)
+            ++onPoints[sorted(triangle.points)];
+        for (std::size_t index = 0; index < triangles.size(); ++index)
+            layerWeights[index] = 1.0 / onPoints[sorted(triangles[index].points)];
+    }
+
     void AddSurfaceQuadrics()
     {
-        for (const Triangle& triangle : triangles) {
+        for (std::size_t index = 0; index < triangles.size(); ++index) {
+            const Triangle& triangle = triangles[index];
             if (!triangle.alive)
                 continue;
             const glm::dvec3 facing = FacingOf(triangle.points);
@@ -236,10 +256,62 @@ private:
             if (length <= 0)
                 continue;
             const glm::dvec3 normal = facing / length;
-            const Quadric plane = Quadric::OfPlane(normal, -glm::dot(normal, Point(triangle.points[0])), 1);
+            const Quadric plane =
+                Quadric::OfPlane(normal, -glm::dot(normal, Point(triangle.points[0])), layerWeights[index]);
             for (const int point : triangle.points)
                 quadrics[static_cast<std::size_t>(point)] += plane;
         }
+    }
+
+    // One triangle's side of an edge: the vertices at its ends, and whether the triangle runs from its lower point to
+    // its higher.
+    struct Side {
+        int triangle;
+        std::uint32_t lowVertex, highVertex;
+        bool forward;
+    };
+
+    // Whether two triangles meet smoothly along an edge: of one sub-mesh, on the same vertices at its ends.
+    bool JoinSmoothly(const Side& one, const Side& other) const
+    {
+        return triangles[static_cast<std::size_t>(one.triangle)].subMesh ==
+                   triangles[static_cast<std::size_t>(other.triangle)].subMesh &&
+               one.lowVertex == other.lowVertex && one.highVertex == other.highVertex;
+    }
+
+    // Whether two triangles are one face seen from either side: on the same points, wound the other way.
+    bool AreTwins(const Side& one, const Side& other) const
+    {
+        Corner a = triangles[static_cast<std::size_t>(one.triangle)].points;
+        Corner b = triangles[static_cast<std::size_t>(other.triangle)].points;
+        std::ranges::sort(a);
+        std::ranges::sort(b);
+        return a == b && one.forward != other.forward;
+    }
+
+    // Whether an edge is a border that folds must keep to. Inside a sheet seen from both sides an edge has four
+    // triangles, two layers of two lying on each other; where sheets fold as one layer, it is a border only where one
+    // of its layers is, as the edge of a surface seen from one side is.
+    bool IsSharp(const std::vector<Side>& sides) const
+    {
+        if (sides.size() == 2)
+            return !JoinSmoothly(sides[0], sides[1]);
+        if (sides.size() != 4 || !foldsSheets)
+            return true;
+        const auto partner = std::ranges::find_if(sides.begin() + 1, sides.end(), [&](const Side& side) {
+            return side.forward != sides[0].forward && !AreTwins(sides[0], side);
+        });
+        if (partner == sides.end())
+            return true;
+        std::vector<Side> behind;
+        for (auto side = sides.begin() + 1; side != sides.end(); ++side) {
+            if (side != partner)
+                behind.push_back(*side);
+        }
+        const bool layered = behind[0].forward != behind[1].forward &&
+                             (AreTwins(sides[0], behind[0]) || AreTwins(sides[0], behind[1])) &&
+                             (AreTwins(*partner, behind[0]) || AreTwins(*partner, behind[1]));
+        return !layered || !JoinSmoothly(sides[0], *partner) || !JoinSmoothly(behind[0], behind[1]);
     }
 
     // An edge that one triangle alone has, whose two triangles lie in different sub-meshes, or whose ends are other
@@ -247,10 +319,6 @@ private:
     // triangle, so that folds keep to its line.
     void AddBorderQuadrics()
     {
-        struct Side {
-            int triangle;
-            std::uint32_t lowVertex, highVertex;
-        };
         std::map<std::pair<int, int>, std::vector<Side>> edges;
         for (std::size_t index = 0; index < triangles.size(); ++index) {
             const Triangle& triangle = triangles[index];
@@ -261,29 +329,28 @@ private:
                 const bool ordered = triangle.points[corner] < triangle.points[next];
                 const std::size_t low = ordered ? corner : next, high = ordered ? next : corner;
                 edges[{triangle.points[low], triangle.points[high]}].push_back(
-                    {static_cast<int>(index), triangle.vertices[low], triangle.vertices[high]});
+                    {static_cast<int>(index), triangle.vertices[low], triangle.vertices[high], ordered});
             }
         }
         for (const auto& [ends, sides] : edges) {
-            const bool sharp = sides.size() != 2 ||
-                               triangles[sides[0].triangle].subMesh != triangles[sides[1].triangle].subMesh ||
-                               sides[0].lowVertex != sides[1].lowVertex || sides[0].highVertex != sides[1].highVertex;
-            if (!sharp)
+            if (!IsSharp(sides))
                 continue;
             for (const Side& side : sides)
-                AddBorderPlane(ends.first, ends.second, triangles[static_cast<std::size_t>(side.triangle)]);
+                AddBorderPlane(ends.first, ends.second, side.triangle);
         }
     }
 
-    void AddBorderPlane(int low, int high, const Triangle& triangle)
+    void AddBorderPlane(int low, int high, int index)
     {
+        const Triangle& triangle = triangles[static_cast<std::size_t>(index)];
         const glm::dvec3 along = Point(high) - Point(low);
         const glm::dvec3 upright = glm::cross(along, FacingOf(triangle.points));
         const double length = glm::length(upright);
         if (length <= 0)
             return;
         const glm::dvec3 normal = upright / length;
-        const Quadric plane = Quadric::OfPlane(normal, -glm::dot(normal, Point(low)), BorderWeight);
+        const Quadric plane = Quadric::OfPlane(normal, -glm::dot(normal, Point(low)),
+                                               BorderWeight * layerWeights[static_cast<std::size_t>(index)]);
         quadrics[static_cast<std::size_t>(low)] += plane;
         quadrics[static_cast<std::size_t>(high)] += plane;
     }
@@ -427,19 +494,23 @@ private:
 
     // Of the triangle's sub-mesh's vertices at a point (CanFold sees that there is one), the one whose texture
     // coordinates lie nearest a folded corner's own, so that the corner keeps its picture as closely as the fold
-    // allows.
+    // allows; where sheets fold, first of those whose normal faces the corner's way, so that each layer keeps its own
+    // side's vertices (the two layers' lie at the same places with the same picture, their normals facing apart).
     std::uint32_t VertexAt(int point, std::uint32_t original, int subMesh) const
     {
         if (welded[original] == point)
             return original;
         const auto& uv = mesh.Uv();
+        const auto& normals = mesh.Normals();
         const auto distance = [&](const SubMeshVertex& use) {
             if (use.subMesh != subMesh)
-                return std::numeric_limits<float>::infinity();
+                return std::pair{true, std::numeric_limits<float>::infinity()};
+            const bool facesAway =
+                foldsSheets && !normals.empty() && glm::dot(normals[use.vertex], normals[original]) < 0;
             if (uv.empty())
-                return 0.0f;
+                return std::pair{facesAway, 0.0f};
             const Vector2 offset = uv[use.vertex] - uv[original];
-            return glm::dot(offset, offset);
+            return std::pair{facesAway, glm::dot(offset, offset)};
         };
         return std::ranges::min_element(uses[static_cast<std::size_t>(point)], {}, distance)->vertex;
     }
@@ -458,6 +529,7 @@ private:
     }
 
     const Mesh& mesh;
+    bool foldsSheets = false;
     std::vector<int> welded; // by vertex, its point
     std::vector<glm::dvec3> points;
     std::vector<double> depths;
@@ -467,15 +539,17 @@ private:
     std::vector<std::uint32_t> stamps;
     std::vector<std::vector<int>> around; // by point, the triangles that have it (some since folded away)
     std::vector<Triangle> triangles;
+    std::vector<double> layerWeights; // by triangle, 1 over how many triangles lie on its points
     int aliveCount = 0;
     std::priority_queue<Fold, std::vector<Fold>, std::greater<>> folds;
 };
 
 } // namespace
 
-std::vector<TriangleLists> SimplifiedTriangles(const Mesh& mesh, std::span<const SimplificationLevel> levels)
+std::vector<TriangleLists> SimplifiedTriangles(const Mesh& mesh, std::span<const SimplificationLevel> levels,
+                                               SheetFolding sheets)
 {
-    return Simplifier(mesh).Run(levels);
+    return Simplifier(mesh, sheets).Run(levels);
 }
 
 TriangleLists SimplifiedTriangles(const Mesh& mesh, float keptShare)

@@ -51,6 +51,77 @@ TEST_F(MeshSimplifierTest, AFlatGridKeepsItsCornersAndItsFacingWithFewerTriangle
     }
 }
 
+// The grid with each face again the other way round, on vertices of its own at the same places with the same picture,
+// their normals facing the other way: a sheet seen from both sides (a skirt, a sleeve).
+Asset<Mesh> BothSides(const Mesh& sheet)
+{
+    const std::size_t count = sheet.Vertices().size();
+    std::vector<Vector3> positions = sheet.Vertices();
+    positions.insert(positions.end(), sheet.Vertices().begin(), sheet.Vertices().end());
+    std::vector<Vector3> normals = sheet.Normals();
+    for (const Vector3& normal : sheet.Normals())
+        normals.push_back(-normal);
+    std::vector<Vector2> uv = sheet.Uv();
+    uv.insert(uv.end(), sheet.Uv().begin(), sheet.Uv().end());
+    std::vector<std::uint32_t> indices = sheet.Triangles(0);
+    const auto& front = sheet.Triangles(0);
+    for (std::size_t first = 0; first < front.size(); first += 3) {
+        for (const std::size_t corner : {0, 2, 1})
+            indices.push_back(front[first + corner] + static_cast<std::uint32_t>(count));
+    }
+    Asset<Mesh> mesh = Mesh::Create("sheet");
+    mesh->SetVertices(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles(std::move(indices), 0);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// A sheet seen from both sides keeps its triangles, each edge inside it a border. Where its sheets fold as one layer
+// (an outline hull's), it folds as far as one seen from one side, and its two layers keep lying on each other, each on
+// its own vertices, which face its own way.
+TEST_F(MeshSimplifierTest, ASheetSeenFromBothSidesFoldsAsOneLayerOnlyWhereAskedAndKeepsItsLayersApart)
+{
+    const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
+    const Asset<Mesh> sheet = BothSides(*grid);
+    EXPECT_EQ(SimplifiedTriangles(*sheet, Half)[0].size(), sheet->Triangles(0).size());
+    const auto oneSided = SimplifiedTriangles(*grid, Half)[0];
+    const std::array level{SimplificationLevel{.keptShare = Half}};
+    const auto list = SimplifiedTriangles(*sheet, level, SheetFolding::AsOneLayer)[0][0];
+    EXPECT_EQ(list.size(), 2 * oneSided.size());
+
+    // Each layer's triangles, as the places of their corners in the plane, in any order.
+    using Places = std::array<std::pair<float, float>, 3>;
+    std::array<std::multiset<Places>, 2> layers;
+    const auto layerCount = static_cast<std::uint32_t>(grid->Vertices().size());
+    const float frontFacing = FacingOf(*grid, grid->Triangles(0), 0).z;
+    for (std::size_t first = 0; first < list.size(); first += 3) {
+        const bool isBack = FacingOf(*sheet, list, first).z * frontFacing < 0;
+        Places places{};
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            EXPECT_EQ(list[first + corner] >= layerCount, isBack) << "a corner of one layer took the other's vertex";
+            const Vector3& place = sheet->Vertices()[list[first + corner]];
+            places[corner] = {place.x, place.y};
+        }
+        std::ranges::sort(places);
+        layers[isBack ? 1 : 0].insert(places);
+    }
+    EXPECT_EQ(layers[0], layers[1]) << "the layers lie on each other";
+}
+
+// A mesh made another's outline hull makes its reduced lists anew, folding its sheets as one layer.
+TEST_F(MeshSimplifierTest, AnOutlineHullFoldsItsSheets)
+{
+    const Asset<Mesh> sheet = BothSides(*MakeGrid({4, 2}, 8, 8));
+    ASSERT_EQ(sheet->ReducedTriangles(0).size(), sheet->Triangles(0).size());
+    const Asset<Mesh> part = MakeGrid({4, 2}, 8, 8);
+    part->SetOutlineHull(sheet);
+    EXPECT_TRUE(sheet->IsOutlineHull());
+    EXPECT_LE(sheet->ReducedTriangles(0).size(), sheet->Triangles(0).size() / 2 + 6);
+}
+
 // A tube on one bone: folds merge its rings, but every corner drawn is one of the tube's own vertices, with its
 // weights, and each triangle still faces the way the tube's own do. On a chain of bones, which bend it along its
 // length, it keeps more of its rings.
