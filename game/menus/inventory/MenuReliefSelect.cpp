@@ -125,11 +125,11 @@ void MenuMainUnitSelectBase::_refreshItems_Sort()
         Units().GetSortInfo_ByCondition(rules.Order(), rules.Key(), rules.Bits(0), 0, std::vector<int>{FirstUnitID()});
     auto shown = FindShown(sorted, &UserData::GetUserData_UnitCard_ByID);
     std::erase_if(shown, [this](const auto& card) { return !IsListed(*card); });
-    // The counts are of cards held: a placeholder may be listed, as a picture, but the player does not have it.
-    const auto isHeld = [this](const auto& card) { return card->isHaveCard() && IsListed(*card); };
+    // Held of listed, as the card list counts: a placeholder may be listed, as a picture, but is not held.
     const auto& all = Units().DataList();
-    ShowCounts(static_cast<int>(std::ranges::count_if(shown, isHeld)),
-               static_cast<int>(std::ranges::count_if(all, isHeld)));
+    const auto listed = std::ranges::count_if(all, [this](const auto& card) { return IsListed(*card); });
+    const auto held = std::ranges::count_if(shown, [](const auto& card) { return card->isHaveCard(); });
+    ShowCounts(static_cast<int>(held), static_cast<int>(listed));
     ShowSortBtn(rules.Order(), rules.Key(), rules.Bits(0));
     unitPage.Show(std::move(shown), "BLANK_MEMBER_MAIN");
 }

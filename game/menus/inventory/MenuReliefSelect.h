@@ -27,7 +27,7 @@ protected:
     // Shows the card on its icon, before the icon is labelled with it and its button is bound.
     virtual void ShowCard(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card) = 0;
     virtual void _refreshItems_ButtonState(UIUnitIcon2& icon, const std::shared_ptr<UserUnitCardData>& card) = 0;
-    // Whether the card belongs in the list at all; the counts above it count only the held cards among those that do.
+    // Whether the card belongs in the list at all; the counts above it are of the held cards shown and of those listed.
     virtual bool IsListed(const UserUnitCardData& /*card*/) const { return true; }
 
     // Fills the list afresh under its caption.

@@ -304,10 +304,10 @@ TEST_F(PartyTest, TheMainUnitListLocksWhatTheSlotMayNotTake)
     const auto& cards = Player().UnitCardSack().DataList();
     const auto held = std::ranges::count_if(cards, [](const auto& card) { return card->isHaveCard(); });
     ASSERT_LT(held, std::ssize(cards)) << "the sample player lacks some cards";
-    for (const char* count : {"leftValue", "rightValue"}) {
+    for (const auto& [count, expected] : {std::pair{"leftValue", held}, std::pair{"rightValue", std::ssize(cards)}}) {
         const auto shown = Journey::FindActive(std::string("ValueObj_WithImage_Owned/") + count);
         ASSERT_EQ(shown.size(), 1U) << count;
-        EXPECT_EQ(Journey::ShownText(*shown.front()), std::to_string(held) + "\n") << count;
+        EXPECT_EQ(Journey::ShownText(*shown.front()), std::to_string(expected) + "\n") << count;
     }
 
     EXPECT_TRUE(choosable.at(party->GetUnitData(0)->UserUnitCardID()));
