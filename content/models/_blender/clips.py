@@ -54,6 +54,11 @@ DRAPE_FOREARM_SHARE = 0.6
 # victory.
 DRAPE_FOREARM_LEVEL = (70.0, 85.0)
 DRAPE_FOREARM_OUT = (25.0, 35.0)
+# A forearm that points straight before her, turned out by less than the first of DRAPE_FOREARM_STRAIGHT (degrees),
+# carries the hair below the elbow wholly at any height, and one turned out past the second (as the idle's, beside her
+# hip) by DRAPE_FOREARM_SHARE: at that share, a braid carried half over a forearm brought in before her hip, as she
+# comes back to the stance from a cut and as her hands rest at her hips, lay in its sleeve.
+DRAPE_FOREARM_STRAIGHT = (5.0, 20.0)
 DRAPE_ARM_SHARE = 1.0
 # How much of her arm's reach points forwards or down, at least, before the drapes follow its swing: an arm raised
 # out to her side points neither way, and the angle of what little it does is no swing.
@@ -135,13 +140,15 @@ def turned_out(direction, side):
 
 def forearm_share(direction, side):
     """The share of the forearm's swing that the lower drape follows, for a forearm on `side` that points in
-    `direction` (DRAPE_FOREARM_LEVEL)."""
+    `direction` (DRAPE_FOREARM_LEVEL, DRAPE_FOREARM_STRAIGHT)."""
     swing = forwards_swing(direction)
     if swing is None:
         return DRAPE_FOREARM_SHARE
     level = smooth_share(swing, *DRAPE_FOREARM_LEVEL)
-    forwards = 1.0 - smooth_share(turned_out(direction, side), *DRAPE_FOREARM_OUT)
-    return DRAPE_FOREARM_SHARE + (1.0 - DRAPE_FOREARM_SHARE) * level * forwards
+    out = turned_out(direction, side)
+    forwards = 1.0 - smooth_share(out, *DRAPE_FOREARM_OUT)
+    straight = 1.0 - smooth_share(out, *DRAPE_FOREARM_STRAIGHT)
+    return DRAPE_FOREARM_SHARE + (1.0 - DRAPE_FOREARM_SHARE) * max(level * forwards, straight)
 
 
 def drapes_of_arm(bones, side, arm_turn, forearm_turn):

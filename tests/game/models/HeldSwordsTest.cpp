@@ -1251,11 +1251,10 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0005", "special_all", 19},
     {"HAIR_0005", "victory", 20},
     // The braid over her right shoulder.
-    {"HAIR_0008", "attack", 14},
+    {"HAIR_0008", "attack", 4},
     {"HAIR_0008", "special_single", 4},
-    {"HAIR_0008", "special_all", 16},
+    {"HAIR_0008", "special_all", 4},
     {"HAIR_0008", "victory", 8},
-    {"HAIR_0008", "rest", 4},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
