@@ -60,6 +60,9 @@ constexpr std::string_view OneColorKeyword = "ENGINE_ONE_COLOR ";
 constexpr std::string_view LineArtKeyword = "ENGINE_LINE_ART ";
 // A surface lit alike over each of its faces: the vertices work out its tones, not every pixel.
 constexpr std::string_view FlatFacesKeyword = "ENGINE_FLAT_FACES ";
+// A surface whose texture coordinates all read one colour of its picture (a cloth's cell of a character's picture):
+// the vertices hand that colour to the pixels, where a software device would filter the picture at each.
+constexpr std::string_view PlainPictureKeyword = "ENGINE_PLAIN_PICTURE ";
 constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
 // A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
 // first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
@@ -352,8 +355,26 @@ bool IsLitByFace(const MeshDraw& draw, bool hasPointLights, bool hasRamp, bool h
            draw.buffers->SubMesh(draw.subMesh, draw.detail).hasFlatFaces;
 }
 
+// The one colour that the draw's texture coordinates read of its material's picture, if they read one.
+std::optional<Color32> PictureColorOf(const MeshDraw& draw)
+{
+    const Texture* picture = draw.material ? draw.material->GetTexture(Material::MainTextureProperty).Get() : nullptr;
+    if (!picture)
+        return std::nullopt;
+    const MeshBuffers::Range range = draw.buffers->SubMesh(draw.subMesh, draw.detail);
+    return picture->DeviceSurface().UploadedPlainBlocks().ColorOver(range.lowestUv, range.highestUv);
+}
+
+// A texel's colour as the device's sampling gives it: each byte times the float nearest to 1/255.
+Color SampledColor(Color32 texel)
+{
+    constexpr float PerLevel = 1.0f / 255.0f;
+    return {static_cast<float>(texel.r) * PerLevel, static_cast<float>(texel.g) * PerLevel,
+            static_cast<float>(texel.b) * PerLevel, static_cast<float>(texel.a) * PerLevel};
+}
+
 // The material's keywords, and the parts of the toon shading that this draw needs (see MeshSource).
-std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const MeshLights& lights)
+std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const MeshLights& lights, bool hasPlainPicture)
 {
     std::string keywords = KeywordsOf(draw.material);
     const bool hasPointLights = lights.pointCount > 0;
@@ -371,6 +392,8 @@ std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const Mes
         keywords += FlatFacesKeyword;
     if (!draw.material || !draw.material->GetTexture(Material::MainTextureProperty))
         keywords += PlainKeyword;
+    else if (hasPlainPicture)
+        keywords += PlainPictureKeyword;
     // Line art keeps its colour interpolated, as its strokes were drawn and judged with it: taken as it is, every
     // pixel of a stroke would pass the test for whole cover (IsLineArt) that the interpolated colour misses here and
     // there, and the edge pass would keep pixels of the lashes that it blends now.
@@ -887,11 +910,15 @@ void Device::DrawMesh(const DrawList& list, const MeshDraw& draw)
         return;
     const Shader& shader = ShaderOf(draw);
     const MeshLights& lights = list.Lights()[static_cast<std::size_t>(draw.lights)];
-    const Program& program = ProgramFor(
-        shader, {.meshPass = static_cast<std::uint8_t>(draw.pass), .keywords = MeshKeywordsOf(list, draw, lights)});
+    const std::optional<Color32> pictureColor = PictureColorOf(draw);
+    const Program& program =
+        ProgramFor(shader, {.meshPass = static_cast<std::uint8_t>(draw.pass),
+                            .keywords = MeshKeywordsOf(list, draw, lights, pictureColor.has_value())});
     program.Use();
     SetUniforms(program, {.material = draw.material});
     SetMeshUniforms(program, list, draw);
+    if (pictureColor)
+        SetColorUniform(program, program.EngineUniforms().pictureColor, SampledColor(*pictureColor));
     SetMeshPassState(shader, draw);
     SetColorWriting(true);
     BindMeshVertices(draw);

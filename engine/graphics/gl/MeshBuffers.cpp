@@ -42,9 +42,27 @@ bool HasOneColor(const std::vector<Color32>& colors, const std::vector<std::uint
 {
     if (colors.empty() || triangles.empty())
         return true;
-    const auto colorOf = [&](std::uint32_t vertex) { return vertex < colors.size() ? colors[vertex] : Color32::White(); };
+    const auto colorOf = [&](std::uint32_t vertex) {
+        return vertex < colors.size() ? colors[vertex] : Color32::White();
+    };
     const Color32 first = colorOf(triangles.front());
     return std::ranges::all_of(triangles, [&](std::uint32_t vertex) { return colorOf(vertex) == first; });
+}
+
+// The box round the texture coordinates of the triangles' vertices; both 0 for none. A vertex without its own has 0
+// (StreamVerticesOf).
+std::pair<Vector2, Vector2> UvBoxOf(const std::vector<Vector2>& uv, const std::vector<std::uint32_t>& triangles)
+{
+    if (triangles.empty())
+        return {Vector2(0), Vector2(0)};
+    const auto uvOf = [&](std::uint32_t vertex) { return vertex < uv.size() ? uv[vertex] : Vector2(0); };
+    Vector2 lowest = uvOf(triangles.front());
+    Vector2 highest = lowest;
+    for (const std::uint32_t vertex : triangles) {
+        lowest = glm::min(lowest, uvOf(vertex));
+        highest = glm::max(highest, uvOf(vertex));
+    }
+    return {lowest, highest};
 }
 
 // The lowest and the highest vertex of the triangles; both 0 for none.
@@ -97,9 +115,15 @@ void MeshBuffers::UploadIndices(const Mesh& mesh)
     std::vector<std::uint32_t> indices;
     const auto append = [&](std::vector<Range>& ranges, const std::vector<std::uint32_t>& triangles) {
         const auto [lowest, highest] = VerticesNamed(triangles);
-        ranges.push_back({static_cast<int>(indices.size()), static_cast<int>(triangles.size()),
-                          HasFlatFaces(mesh.Normals(), triangles), HasOneColor(mesh.Colors(), triangles), lowest,
-                          highest});
+        const auto [lowestUv, highestUv] = UvBoxOf(mesh.Uv(), triangles);
+        ranges.push_back({.first = static_cast<int>(indices.size()),
+                          .count = static_cast<int>(triangles.size()),
+                          .hasFlatFaces = HasFlatFaces(mesh.Normals(), triangles),
+                          .hasOneColor = HasOneColor(mesh.Colors(), triangles),
+                          .lowestVertex = lowest,
+                          .highestVertex = highest,
+                          .lowestUv = lowestUv,
+                          .highestUv = highestUv});
         indices.insert(indices.end(), triangles.begin(), triangles.end());
     };
     subMeshes.clear();

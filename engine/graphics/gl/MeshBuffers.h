@@ -34,6 +34,10 @@ public:
         // would otherwise read every index of it to find them.
         std::uint32_t lowestVertex = 0;
         std::uint32_t highestVertex = 0;
+        // The box round the texture coordinates of the vertices that the triangles name, for finding whether the
+        // part of a picture that they read is of one colour; both 0 for none.
+        Vector2 lowestUv{0};
+        Vector2 highestUv{0};
     };
 
     MeshBuffers();

@@ -201,7 +201,8 @@ void Program::FindEngineUniforms()
                       .pointColors = at("enginePointColors"),
                       .shadowColor = at("engineShadowColor"),
                       .viewportSize = at("engineViewportSize"),
-                      .marksOutlines = at("engineMarksOutlines")};
+                      .marksOutlines = at("engineMarksOutlines"),
+                      .pictureColor = at("enginePictureColor")};
 }
 
 void Program::FindUniforms()

@@ -62,6 +62,7 @@ public:
         int shadowColor = -1;
         int viewportSize = -1;
         int marksOutlines = -1;
+        int pictureColor = -1;
     };
 
     Program(const Shader& shader, const ProgramVariant& variant);

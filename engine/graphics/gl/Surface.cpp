@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <utility>
 
 namespace Engine::Gl {
@@ -93,6 +94,50 @@ std::optional<Rect> ClearMiddleOf(const Bitmap& bitmap)
                 static_cast<float>(right - left + 1) / width, static_cast<float>(top - bottom + 1) / height};
 }
 
+bool IsPowerOfTwoOfABlock(int side)
+{
+    return side >= Surface::PlainBlockTexels && std::has_single_bit(static_cast<unsigned>(side));
+}
+
+std::optional<Color32> PlainColorOfBlock(const Bitmap& bitmap, int left, int bottom)
+{
+    const Color32 first = bitmap.At(left, bottom);
+    for (int y = bottom; y < bottom + Surface::PlainBlockTexels; ++y) {
+        const auto row = bitmap.pixels.begin() + y * bitmap.width + left;
+        if (!std::all_of(row, row + Surface::PlainBlockTexels, [&](Color32 texel) { return texel == first; }))
+            return std::nullopt;
+    }
+    return first;
+}
+
+Surface::PlainBlocks PlainBlocksOf(const Bitmap& bitmap)
+{
+    if (!IsPowerOfTwoOfABlock(bitmap.width) || !IsPowerOfTwoOfABlock(bitmap.height))
+        return {};
+    Surface::PlainBlocks blocks{.across = bitmap.width / Surface::PlainBlockTexels,
+                                .down = bitmap.height / Surface::PlainBlockTexels};
+    for (int bottom = 0; bottom < bitmap.height; bottom += Surface::PlainBlockTexels) {
+        for (int left = 0; left < bitmap.width; left += Surface::PlainBlockTexels)
+            blocks.colors.push_back(PlainColorOfBlock(bitmap, left, bottom));
+    }
+    return blocks;
+}
+
+// The first and the last block that a bilinear read of the reduction of a texel to a block weighs, for reads from
+// `low` to `high` texels along one side: those whose middles lie less than a block from a read. The reads of the
+// picture and of the reductions before it take in no more. A cloth's coordinates reach to a quarter of its cell from
+// each side, where such a read lies on the middle of a block and gives the block beside it no weight, and a pixel's
+// place a hair past the vertices' gives it a weight far below the least that the device gives: one so small is not
+// counted.
+std::pair<int, int> BlocksRead(float low, float high)
+{
+    constexpr float Block = Surface::PlainBlockTexels;
+    constexpr float UncountedWeight = 1.0f / 256;
+    const auto first = static_cast<int>(std::ceil(low / Block - 0.5f - 1 + UncountedWeight));
+    const auto last = static_cast<int>(std::floor(high / Block - 0.5f + 1 - UncountedWeight));
+    return {first, last};
+}
+
 void Unpremultiply(Bitmap& bitmap)
 {
     for (Color32& pixel : bitmap.pixels) {
@@ -128,6 +173,25 @@ Surface::Surface(int width, int height, int layers) : width(width), height(heigh
     ApplySampling({.mipLevel = 0});
 }
 
+std::optional<Color32> Surface::PlainBlocks::ColorOver(Vector2 lowestUv, Vector2 highestUv) const
+{
+    const auto [left, right] = BlocksRead(lowestUv.x * static_cast<float>(across * PlainBlockTexels),
+                                          highestUv.x * static_cast<float>(across * PlainBlockTexels));
+    const auto [bottom, top] = BlocksRead(lowestUv.y * static_cast<float>(down * PlainBlockTexels),
+                                          highestUv.y * static_cast<float>(down * PlainBlockTexels));
+    if (left < 0 || bottom < 0 || right >= across || top >= down)
+        return std::nullopt;
+    const auto at = [&](int x, int y) { return colors[static_cast<std::size_t>(y * across + x)]; };
+    const std::optional<Color32> first = at(left, bottom);
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (at(x, y) != first)
+                return std::nullopt;
+        }
+    }
+    return first;
+}
+
 Surface::Pixels::Pixels(Bitmap picture) : bitmap(std::move(picture))
 {
     bitmap.FlipVertically();
@@ -136,6 +200,7 @@ Surface::Pixels::Pixels(Bitmap picture) : bitmap(std::move(picture))
     isWhite = seen.isWhite;
     if (!isOpaque)
         clearMiddle = ClearMiddleOf(bitmap);
+    plainBlocks = PlainBlocksOf(bitmap);
 }
 
 Surface::Surface(Bitmap bitmap) : Surface(Pixels(std::move(bitmap))) {}
@@ -146,6 +211,7 @@ Surface::Surface(Pixels pixels)
     Allocate(Format::Color, pixels.bitmap.pixels.data());
     isWhite = pixels.isWhite;
     clearMiddle = pixels.clearMiddle;
+    plainBlocks = std::move(pixels.plainBlocks);
 }
 
 Surface::~Surface()
@@ -310,6 +376,7 @@ void Surface::MarkChanged()
     changeStamp = ++lastChangeStamp;
     isWhite = false;
     clearMiddle.reset();
+    plainBlocks = {};
 }
 
 void Surface::BindFramebuffer()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Engine::Gl {
 
@@ -20,6 +21,22 @@ public:
 
     enum class Alpha { Kept, Dropped };
 
+    // A picture's blocks of PlainBlockTexels texels square, bottom row first: the colour of each whose texels all have
+    // one, as the device keeps it. None for a picture whose sides are not powers of two of a block or more, whose
+    // reductions do not keep to its blocks.
+    static constexpr int PlainBlockTexels = 16;
+    struct PlainBlocks {
+        int across = 0;
+        int down = 0;
+        std::vector<std::optional<Color32>> colors;
+
+        // The one colour that every filtered read inside the box of texture coordinates gives, in the picture and in
+        // its reductions up to the one of a texel to a block: a read of a reduction beyond that, where the box lies
+        // aslant to the view, takes in the texels round the box as well. None where the box reads more than one
+        // colour or reaches the picture's edges.
+        std::optional<Color32> ColorOver(Vector2 lowestUv, Vector2 highestUv) const;
+    };
+
     // A picture's pixels as the device keeps them: bottom row first, colours multiplied by alpha. Made apart from the
     // device, so on any thread.
     struct Pixels {
@@ -27,6 +44,7 @@ public:
         bool isOpaque = false;
         bool isWhite = false;
         std::optional<Rect> clearMiddle;
+        PlainBlocks plainBlocks;
 
         explicit Pixels(Bitmap picture);
     };
@@ -51,6 +69,8 @@ public:
     // inside, which leaves what it is drawn over as it is.
     std::optional<Rect> ClearMiddle() const { return clearMiddle; }
     bool IsLayered() const { return layers > 0; }
+    // Its PlainBlocks as uploaded, while its pixels are unchanged since.
+    const PlainBlocks& UploadedPlainBlocks() const { return plainBlocks; }
     // Changes, to a number that no surface had before, whenever its pixels may change: when it is written, copied
     // into or bound for drawing.
     std::uint64_t ChangeStamp() const { return changeStamp; }
@@ -119,6 +139,7 @@ private:
     bool isOpaque = false;
     bool isWhite = false;
     std::optional<Rect> clearMiddle;
+    PlainBlocks plainBlocks;
     bool canBeReduced = false;
     bool hasReductions = false;
     std::optional<Sampling> sampling;

@@ -12,6 +12,9 @@ flat in vec3 faceTones;
 #ifdef ENGINE_LINE_ART
 flat in float lineArtLimit;
 #endif
+#ifdef ENGINE_PLAIN_PICTURE
+flat in vec4 pictureColor;
+#endif
 #if defined(OUTLINE_PASS) || defined(GROUND_SHADOW_PASS)
 // The outline's colour, marked for the edge pass where the view has one, or the ground shadow's (mesh-vertex.glsl).
 flat in vec4 passColor;
@@ -32,6 +35,18 @@ uniform float _Outline_Width;
 uniform bool engineMarksOutlines;
 
 vec3 viewDirection;
+
+// The material's picture at the pixel. The device defines ENGINE_PLAIN_PICTURE where all that the draw reads of it
+// is of one colour, which the vertices hand over: a software device would otherwise filter the picture at every
+// pixel to find it.
+vec4 MainPicture()
+{
+#ifdef ENGINE_PLAIN_PICTURE
+    return pictureColor;
+#else
+    return texture(_MainTex, uv);
+#endif
+}
 
 vec3 DirectLight(vec3 normal)
 {

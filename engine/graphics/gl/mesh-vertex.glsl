@@ -32,6 +32,11 @@ flat out vec4 towardsLight;
 #ifdef ENGINE_FLAT_FACES
 flat out vec3 faceTones;
 #endif
+#ifdef ENGINE_PLAIN_PICTURE
+// The one colour that the draw reads of its picture (MainPicture, mesh-preamble.glsl).
+uniform vec4 enginePictureColor;
+flat out vec4 pictureColor;
+#endif
 #if defined(ENGINE_LINE_ART) || defined(OUTLINE_PASS)
 uniform vec4 _Outline_Color;
 #endif
@@ -212,6 +217,9 @@ void main()
     projectorPosition = engineProjection * place.world;
 #else
     projectorPosition = vec4(0.0);
+#endif
+#ifdef ENGINE_PLAIN_PICTURE
+    pictureColor = enginePictureColor;
 #endif
     vec4 straight = inColor * _Color;
     color = vec4(straight.rgb * straight.a, straight.a);

@@ -1,5 +1,5 @@
 vec4 Shade()
 {
-    vec4 base = texture(_MainTex, uv) * color;
+    vec4 base = MainPicture() * color;
     return vec4(base.rgb, 0.0);
 }

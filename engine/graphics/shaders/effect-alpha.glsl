@@ -1,1 +1,1 @@
-vec4 Shade() { return texture(_MainTex, uv) * color; }
+vec4 Shade() { return MainPicture() * color; }

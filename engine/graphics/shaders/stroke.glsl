@@ -44,7 +44,7 @@ vec4 Shade()
 #ifdef ENGINE_PLAIN
     vec4 base = color;
 #else
-    vec4 base = texture(_MainTex, uv) * color;
+    vec4 base = MainPicture() * color;
 #endif
     return ToonShade(base) * cover;
 }

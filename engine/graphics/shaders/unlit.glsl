@@ -3,6 +3,6 @@ vec4 Shade()
 #ifdef ENGINE_PLAIN
     return color;
 #else
-    return texture(_MainTex, uv) * color;
+    return MainPicture() * color;
 #endif
 }

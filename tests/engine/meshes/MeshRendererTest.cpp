@@ -96,6 +96,30 @@ TEST_F(MeshRendererTest, TheMainPictureTintedByTheColourOrTheColourAloneWithoutO
     }
 }
 
+// A mesh that reads one colour of its picture, as a cloth reads its cell of a character's picture, shows that colour
+// times its own.
+TEST_F(MeshRendererTest, AMeshThatReadsOneColourOfItsPictureShowsItTinted)
+{
+    constexpr int Side = 64;
+    Bitmap cells(Side, Side, Color32{200, 160, 60, 255});
+    for (int y = 0; y < Side; ++y) {
+        for (int x = Side / 2; x < Side; ++x)
+            cells.At(x, y) = Color32::From(Blue);
+    }
+    const Asset<Mesh> mesh = MakeGrid({200, 100});
+    // The middle half of the left cell below.
+    mesh->SetUv({{0.125f, 0.125f}, {0.375f, 0.125f}, {0.125f, 0.375f}, {0.375f, 0.375f}});
+    for (const std::string_view shader : {ShaderNames::Unlit, ShaderNames::Toon}) {
+        const Asset<Material> material = MaterialOf(shader, Color(1, 0.5f, 1));
+        material->SetColor("_ShadowColor", Color::White());
+        material->SetTexture(Material::MainTextureProperty, Texture::FromPixels(Bitmap(cells)));
+        const auto renderer = AddRenderer<MeshRenderer>(mesh, material);
+        Draw();
+        EXPECT_TRUE(Shows(160, 90, Color::FromBytes(200, 80, 60), 1)) << shader;
+        renderer->GetGameObject()->DestroyNow();
+    }
+}
+
 // The vertex colours of each sub-mesh are its own: one of a single colour shows it, one whose corners differ blends
 // them across itself, and a change of the colours shows at the next draw.
 TEST_F(MeshRendererTest, VertexColoursBlendAcrossEachSubMeshThatHasMoreThanOne)

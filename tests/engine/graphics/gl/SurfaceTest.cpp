@@ -47,5 +47,50 @@ TEST(SurfaceTest, APicturesClearMiddleIsTheClearRectangleAroundItsMiddleTexel)
     }
 }
 
+// A picture of four quadrants, counted from the top left as a bitmap is: red, blue above; green, gold below.
+Bitmap Quadrants(int side)
+{
+    Bitmap bitmap(side, side, Gold);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool isLeft = x < side / 2;
+            if (y < side / 2)
+                bitmap.At(x, y) = isLeft ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+            else if (isLeft)
+                bitmap.At(x, y) = Color32{0, 255, 0, 255};
+        }
+    }
+    return bitmap;
+}
+
+// Texture coordinates run up from the bottom row. A cloth's coordinates keep to the middle half of its cell of 32
+// texels, where the reduction of 16 still reads the cell alone.
+TEST(SurfaceTest, APlainColourIsWhatEveryReadOfABoxGivesUpToTheReductionOfATexelToABlock)
+{
+    const auto box = [](float left, float bottom, float right, float top) {
+        return std::pair{Vector2(left, bottom) / 64.0f, Vector2(right, top) / 64.0f};
+    };
+    const struct {
+        const char* what;
+        Bitmap picture;
+        std::pair<Vector2, Vector2> box;
+        std::optional<Color32> color;
+    } cases[] = {
+        {"a cell's middle half, below", Quadrants(64), box(8, 8, 24, 24), Color32{0, 255, 0, 255}},
+        {"a cell's middle half, above", Quadrants(64), box(8, 40, 24, 56), Color32{255, 0, 0, 255}},
+        {"a point", Quadrants(64), box(48, 16, 48, 16), Gold},
+        {"within a block of the next cell", Quadrants(64), box(8, 8, 28, 24), std::nullopt},
+        {"over two cells", Quadrants(64), box(8, 8, 56, 24), std::nullopt},
+        {"up to the picture's edge", Quadrants(64), box(0, 8, 24, 24), std::nullopt},
+        {"a picture whose sides are not powers of two", Quadrants(48), box(6, 6, 18, 18), std::nullopt},
+        {"a half clear one, as the device keeps it", Bitmap(64, 64, Color32{255, 0, 0, 128}), box(8, 8, 24, 24),
+         Color32{128, 0, 0, 128}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(Surface::Pixels(test.picture).plainBlocks.ColorOver(test.box.first, test.box.second), test.color);
+    }
+}
+
 } // namespace
 } // namespace Engine::Gl
