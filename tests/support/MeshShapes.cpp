@@ -31,6 +31,19 @@ void AddClockwiseQuad(std::vector<std::uint32_t>& indices, std::uint32_t bottomL
 
 } // namespace
 
+Asset<Mesh> MakeMesh(std::string name, std::vector<Vector3> positions, std::vector<Vector3> normals,
+                     std::vector<Vector2> uv, std::vector<std::uint32_t> triangles)
+{
+    Asset<Mesh> mesh = Mesh::Create(std::move(name));
+    mesh->SetVertices(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uv));
+    mesh->SetSubMeshCount(1);
+    mesh->SetTriangles(std::move(triangles), 0);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
 Asset<Mesh> MakeBox(Vector3 size, Vector3 center)
 {
     std::vector<Vector3> positions;
@@ -46,14 +59,7 @@ Asset<Mesh> MakeBox(Vector3 size, Vector3 center)
         }
         AddClockwiseQuad(indices, first, first + 1, first + 2, first + 3);
     }
-    Asset<Mesh> mesh = Mesh::Create("box");
-    mesh->SetVertices(std::move(positions));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUv(std::move(uv));
-    mesh->SetSubMeshCount(1);
-    mesh->SetTriangles(std::move(indices), 0);
-    mesh->RecalculateBounds();
-    return mesh;
+    return MakeMesh("box", std::move(positions), std::move(normals), std::move(uv), std::move(indices));
 }
 
 Asset<Mesh> MakeGrid(Vector2 size, int columns, int rows)
@@ -74,15 +80,8 @@ Asset<Mesh> MakeGrid(Vector2 size, int columns, int rows)
             AddClockwiseQuad(indices, at(column, row), at(column + 1, row), at(column, row + 1),
                              at(column + 1, row + 1));
     }
-    Asset<Mesh> mesh = Mesh::Create("grid");
-    const std::size_t count = positions.size();
-    mesh->SetVertices(std::move(positions));
-    mesh->SetNormals(std::vector<Vector3>(count, Vector3(0, 0, -1)));
-    mesh->SetUv(std::move(uv));
-    mesh->SetSubMeshCount(1);
-    mesh->SetTriangles(std::move(indices), 0);
-    mesh->RecalculateBounds();
-    return mesh;
+    std::vector<Vector3> normals(positions.size(), Vector3(0, 0, -1));
+    return MakeMesh("grid", std::move(positions), std::move(normals), std::move(uv), std::move(indices));
 }
 
 Asset<Mesh> MakeLimb(float radius, float height, int rings, int sides, int boneCount)

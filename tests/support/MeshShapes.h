@@ -2,7 +2,16 @@
 
 #include "engine/meshes/Mesh.h"
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace Engine::Testing {
+
+// A mesh of one sub-mesh made of those vertices (places, normals and texture coordinates) and triangles, its bounds
+// worked out.
+Asset<Mesh> MakeMesh(std::string name, std::vector<Vector3> positions, std::vector<Vector3> normals,
+                     std::vector<Vector2> uv, std::vector<std::uint32_t> triangles);
 
 // A box of that size about its centre, with a normal for each face, one sub-mesh, and the given weights for each
 // vertex.

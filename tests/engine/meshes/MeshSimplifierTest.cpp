@@ -69,14 +69,7 @@ Asset<Mesh> BothSides(const Mesh& sheet)
         for (const std::size_t corner : {0, 2, 1})
             indices.push_back(front[first + corner] + static_cast<std::uint32_t>(count));
     }
-    Asset<Mesh> mesh = Mesh::Create("sheet");
-    mesh->SetVertices(std::move(positions));
-    mesh->SetNormals(std::move(normals));
-    mesh->SetUv(std::move(uv));
-    mesh->SetSubMeshCount(1);
-    mesh->SetTriangles(std::move(indices), 0);
-    mesh->RecalculateBounds();
-    return mesh;
+    return MakeMesh("sheet", std::move(positions), std::move(normals), std::move(uv), std::move(indices));
 }
 
 // A sheet seen from both sides keeps its triangles, each edge inside it a border. Where its sheets fold as one layer
