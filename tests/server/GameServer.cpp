@@ -348,7 +348,7 @@ GameServer::GameServer(GameServerOptions options)
       hasFixedAccount(options.hasFixedAccount), takesPlainBodies(options.takesPlainBodies),
       https([this](const HttpRequest& request) { return Answer(request); }, options.port, {},
             {.workers = options.workers},
-            [this](const HttpRequest& head, std::size_t bodySize) { return RefusalOfHead(head, bodySize); })
+            [this](HttpRequest& head, std::size_t bodySize) { return RefusalOfHead(head, bodySize); })
 {}
 
 GameServer::~GameServer()
@@ -481,9 +481,10 @@ HttpReply GameServer::Answer(const HttpRequest& request)
 
 // Before the body is read: a call that needs a login and names none is refused as it would be after, and a caller with
 // no login sends no longer body than a login's, so that no one can make the server read and parse 4 MiB unasked.
-std::optional<HttpReply> GameServer::RefusalOfHead(const HttpRequest& head, std::size_t bodySize) const
+std::optional<HttpReply> GameServer::RefusalOfHead(HttpRequest& head, std::size_t bodySize) const
 {
     const std::optional<Account> account = AccountOf(head.Header("X-APIToken").value_or(""));
+    head.headsFinding = account;
     const bool isAnonymous = !CallerOf(head, account ? std::optional(account->playerId) : std::nullopt);
     if (!isAnonymous)
         return std::nullopt;
@@ -671,10 +672,13 @@ std::optional<HttpReply> GameServer::RefusalOfBody(const ServerCall& call) const
     return std::nullopt;
 }
 
-// The access token is looked up once, for the key of the body, the caller and the key of the reply.
+// The access token is looked up once, as the head came, for the key of the body, the caller and the key of the reply:
+// a login that comes before the body does ends the token for the calls after this one, as it would had the body come
+// with its head.
 ServerCall GameServer::Understood(const HttpRequest& request) const
 {
-    const std::optional<Account> account = AccountOf(request.Header("X-APIToken").value_or(""));
+    const auto* found = std::any_cast<std::optional<Account>>(&request.headsFinding);
+    const std::optional<Account> account = found ? *found : AccountOf(request.Header("X-APIToken").value_or(""));
     ServerCall call = Understand(request, RequestKey(request, account ? std::optional(account->key) : std::nullopt));
     if (account) {
         call.tokensPlayer = account->playerId;

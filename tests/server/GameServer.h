@@ -144,7 +144,8 @@ public:
 
 private:
     HttpReply Answer(const HttpRequest& request);
-    std::optional<HttpReply> RefusalOfHead(const HttpRequest& head, std::size_t bodySize) const;
+    // Leaves the account of the head's token on it, for the call.
+    std::optional<HttpReply> RefusalOfHead(HttpRequest& head, std::size_t bodySize) const;
     // Whether the call's reply is the one that a test gave or spoiled, in place of its handler's.
     bool IsAnsweredAsTold(const std::string& endpoint) const;
     // A call kept for `Calls`, shared with the worker that answers it, and what it counts against `RecordedBytes`.

@@ -3,6 +3,7 @@
 #include "engine/net/WebRequest.h"
 #include "tests/server/Certificate.h"
 
+#include <any>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +27,8 @@ struct HttpRequest {
     std::string target;
     std::vector<HttpHeader> headers;
     std::string body;
+    // What the check of the head found, for the handler of the same request, which need not look for it again.
+    std::any headsFinding;
 
     std::optional<std::string> Header(std::string_view name) const;
 };
@@ -128,8 +131,8 @@ class HttpsServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
     // Looks at a request's head and the length of the body that it announces, before the body is read: a reply given
-    // is the refusal sent in place of the handler's.
-    using HeadCheck = std::function<std::optional<HttpReply>(const HttpRequest& head, std::size_t bodySize)>;
+    // is the refusal sent in place of the handler's. What it leaves in `headsFinding` comes to the handler.
+    using HeadCheck = std::function<std::optional<HttpReply>(HttpRequest& head, std::size_t bodySize)>;
 
     // Port 0 takes any free one. Throws when it cannot listen.
     explicit HttpsServer(Handler handler, int port = 0, const CertificateOptions& certificateOptions = {},
