@@ -175,6 +175,9 @@ def make_victory(armature):
                                  "j_head": (-10, 0, -8)})
     key_clip(armature, "victory", [
         (0, idle_pose(0), (0, 0, 0)),
+        # The blade rises out at her side as she begins to turn, as the sweep's does: raised straight from the
+        # stance, the sword forearm came up through a braid carried over it, in the festival kimono's wide cuff.
+        (5, merge(attack_pose(0.2), RISING_OUTSIDE, spin(30)), (0, 0, 0.01)),
         (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),

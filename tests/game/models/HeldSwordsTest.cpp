@@ -1254,7 +1254,7 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0008", "attack", 4},
     {"HAIR_0008", "special_single", 4},
     {"HAIR_0008", "special_all", 4},
-    {"HAIR_0008", "victory", 8},
+    {"HAIR_0008", "victory", 4},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
