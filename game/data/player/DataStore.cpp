@@ -142,6 +142,7 @@ void SetReversionData()
 void UserDataSet(const PrefsData::DATA_USER& record)
 {
     UserData& player = GetUserData();
+    player.SetPlayerFileUserID(record.user_mixed_data->user_id);
     player.UpdateUnitCardSack({.card_list = record.card_list});
     if (record.support_chara_list)
         player.UpdateSupportCardSack(*record.support_chara_list);

@@ -72,6 +72,9 @@ public:
 
     int UserID() const { return userID; }
     void ClearUserID() { userID = 0; }
+    // The player whom the player file holds, whether or not a login has named her: offline none does.
+    int PlayerFileUserID() const { return playerFileUserID; }
+    void SetPlayerFileUserID(int id) { playerFileUserID = id; }
     void UpdateLoginData(const Network::HttpDefine::ResponseLogin& reply);
     // Only the story's name input sets this name. Screens show the one in the player file's `user_mixed_data`.
     std::string UserName() const;
@@ -283,6 +286,7 @@ private:
 
     std::unique_ptr<Holdings> holdings;
     EncInt userID;
+    int playerFileUserID = 0;
     DateTime localNowTime;
 
     EncInt gameMoney;

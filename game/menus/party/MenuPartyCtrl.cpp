@@ -637,7 +637,7 @@ Task MenuPartyCtrl::SaveParty(Outcome<ContactResult> result)
     if (const auto head = NowPartySack()) {
         head->CheckAndAdjustCorrectData(true);
         User().PartySack().CopyNormalPresets(*head);
-        if (const SaveFailure failure = PartyFile::Keep(User().PartySack(), User().UserID());
+        if (const SaveFailure failure = PartyFile::Keep(User().PartySack(), User().PlayerFileUserID());
             failure != SaveFailure::None)
             co_await ReportFailedSave(failure);
     }
@@ -678,7 +678,8 @@ Task MenuPartyCtrl::SaveDefenseDeck(Outcome<ContactResult> result)
         stored_deck->Copy(*edited, true);
         stored_deck->UpdateReadDeepData_FromLocal();
         // Kept for the next login, which no reply gives the deck back to.
-        if (const SaveFailure failure = PartyFile::Keep(stored, User().UserID()); failure != SaveFailure::None)
+        if (const SaveFailure failure = PartyFile::Keep(stored, User().PlayerFileUserID());
+            failure != SaveFailure::None)
             co_await ReportFailedSave(failure);
     }
     result.Set(answer);

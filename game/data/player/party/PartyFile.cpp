@@ -94,7 +94,8 @@ void Restore(UserData& player)
                          static_cast<int>(read));
         return;
     }
-    if (record.user_id != player.UserID())
+    // A file kept before the presets were kept for the player file's player names none.
+    if (record.user_id != player.PlayerFileUserID() && record.user_id != 0)
         return;
     UserPartySack& presets = player.PartySack();
     const int count = std::min<int>(std::ssize(record.presets), GameDefine::PARTY_MAIN_PRESET_MAX);

@@ -14,7 +14,7 @@ namespace PartyFile {
 
 SaveFailure Keep(const UserPartySack& presets, int userId);
 // Puts the kept presets into the player's, leaving out what she no longer owns; nothing without a file, or with one
-// kept for another player.
+// kept for another player than the player file's, who is the same online and offline.
 void Restore(UserData& player);
 
 } // namespace PartyFile

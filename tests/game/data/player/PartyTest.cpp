@@ -234,7 +234,7 @@ TEST_F(PartyTest, KeptPartiesComeBackAtTheNextLoginWithoutWhatIsNoLongerOwned)
     preset->SetMainUnit_Safe(1, player.GetUserData_UnitCard_ByID(Shizuru), false);
     preset->SetUnitLine_Safe(1, GameDefine::ELine::Back);
     player.PartySack().ChangeSelectedData(Kept);
-    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID()), SaveFailure::None);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.PlayerFileUserID()), SaveFailure::None);
 
     std::erase_if(file.card_list, [](const auto& card) { return card.user_card_id == Shizuru; });
     ReloadPlayer(file);
@@ -248,7 +248,7 @@ TEST_F(PartyTest, KeptPartiesComeBackAtTheNextLoginWithoutWhatIsNoLongerOwned)
     EXPECT_NE(player.PartySack().GetSelectedData()->GetUnitData(0)->readUserUnitCardData, nullptr)
         << "its records read";
 
-    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID() + 1), SaveFailure::None);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.PlayerFileUserID() + 1), SaveFailure::None);
     ReloadPlayer(file);
     PartyFile::Restore(player);
     EXPECT_EQ(player.PartySack().GetSelectedIndex(), 0);
@@ -261,7 +261,7 @@ TEST_F(PartyTest, TheKeptDefenceDeckComesBackAtTheNextLogin)
     const auto deck = player.PartySack().GetPartyData_ByIndex(GameDefine::PARTY_PVE_DEFENSE_INDEX);
     deck->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
     deck->SetEquipWeapon_Safe(0, player.GetUserData_Weapon_ByID(AnyonesSword), false);
-    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID()), SaveFailure::None);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.PlayerFileUserID()), SaveFailure::None);
 
     ReloadPlayer(file);
     const auto empty = player.PartySack().GetSelectedData(false, true);
@@ -282,7 +282,7 @@ TEST_F(PartyTest, AKeptDefenceDeckWithoutItsLeaderComesBackWithTheNextUnitLeadin
     deck->SetMainUnit_Safe(0, player.GetUserData_UnitCard_ByID(Akari), false);
     deck->SetEquipWeapon_Safe(0, player.GetUserData_Weapon_ByID(AnyonesSword), false);
     deck->SetMainUnit_Safe(1, player.GetUserData_UnitCard_ByID(Shizuru), false);
-    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.UserID()), SaveFailure::None);
+    ASSERT_EQ(PartyFile::Keep(player.PartySack(), player.PlayerFileUserID()), SaveFailure::None);
 
     std::erase_if(file.card_list, [](const auto& card) { return card.user_card_id == Akari; });
     ReloadPlayer(file);
