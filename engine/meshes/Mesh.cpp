@@ -236,7 +236,7 @@ const std::vector<std::uint32_t>& ListOf(const std::vector<std::vector<std::uint
 // shaded about once.
 std::vector<TriangleLists> ReducedListsOf(const Mesh& mesh)
 {
-    const SheetFolding sheets = mesh.IsOutlineHull() ? SheetFolding::AsOneLayer : SheetFolding::AsBorders;
+    const SheetFolding sheets = mesh.IsOutlineHull() ? SheetFolding::Freely : SheetFolding::ClearOfOtherParts;
     std::vector<TriangleLists> levels = SimplifiedTriangles(mesh, ReducedLevels, sheets);
     for (TriangleLists& lists : levels) {
         for (std::vector<std::uint32_t>& list : lists)

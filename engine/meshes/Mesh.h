@@ -103,8 +103,8 @@ public:
     // the outline and the ground shadow of sub-mesh i draw in place of its own triangles, where the hull's error (how
     // far it lies from this mesh at most, in the mesh's units) looks no larger than two pixels; an empty one of its
     // sub-meshes leaves those passes to the full sub-mesh. It takes no blend shapes. None: every pass draws this mesh.
-    // The hull's reduced and coarse lists fold its sheets as one layer (SheetFolding::AsOneLayer): drawn behind the
-    // part, a hull has nothing under it that could show through it.
+    // The hull's reduced and coarse lists fold its sheets freely (SheetFolding::Freely): drawn behind the part, a hull
+    // has nothing under it that could show through it.
     const Asset<Mesh>& OutlineHull() const { return outlineHull; }
     float OutlineHullError() const { return outlineHullError; }
     void SetOutlineHull(Asset<Mesh> hull, float error = 0);

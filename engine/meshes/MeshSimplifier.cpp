@@ -32,6 +32,9 @@ constexpr double MaxThinFoldShare = 0.25;
 // A fold between points that the bones move apart costs as if the edge were this far out of its plane for each whole
 // unit of weight that differs: at a joint bent by a right angle the two ends part by about the edge's length.
 constexpr double BoneWeightCost = 1;
+// Where sheets keep clear of the other parts, a fold may move a sheet seen from both sides by at most this share of how
+// far it lies from the nearest vertex of another part (a sleeve from the arm in it, a skirt from the legs).
+constexpr double SheetClearanceShare = 0.5;
 
 using Corner = std::array<int, 3>;
 
@@ -93,7 +96,8 @@ struct Fold {
 
 class Simplifier {
 public:
-    Simplifier(const Mesh& mesh, SheetFolding sheets) : mesh(mesh), foldsSheets(sheets == SheetFolding::AsOneLayer)
+    Simplifier(const Mesh& mesh, SheetFolding sheets)
+        : mesh(mesh), keepsSheetsClear(sheets == SheetFolding::ClearOfOtherParts)
     {
         WeldPositions();
         GatherTriangles();
@@ -101,6 +105,7 @@ public:
         AddSurfaceQuadrics();
         AddBorderQuadrics();
         GatherDepths();
+        GatherClearances();
     }
 
     // Each level folds on from the one before, so that a coarser list keeps the folds of the finer.
@@ -128,7 +133,8 @@ private:
             if (fold.cost > maxCost)
                 break;
             folds.pop();
-            if (IsCurrent(fold) && !CutsIntoAThinFeature(fold) && CanFold(fold.from, fold.to))
+            if (IsCurrent(fold) && !CutsIntoAThinFeature(fold) && !ComesNearAnotherPart(fold) &&
+                CanFold(fold.from, fold.to))
                 Apply(fold.from, fold.to);
         }
     }
@@ -227,13 +233,11 @@ private:
         return glm::cross(Point(p[1]) - Point(p[0]), Point(p[2]) - Point(p[0]));
     }
 
-    // Where sheets fold as one layer, each triangle's planes weigh the share of the triangles on its points that it
-    // is: a sheet seen from both sides has each face twice, and folds as far as one seen from one side.
+    // Each triangle's planes weigh the share of the triangles on its points that it is: a sheet seen from both sides
+    // has each face twice, and folds as far as one seen from one side.
     void WeighLayers()
     {
         layerWeights.assign(triangles.size(), 1.0);
-        if (!foldsSheets)
-            return;
         std::map<Corner, int> onPoints;
         const auto sorted = [](Corner points) {
             std::ranges::sort(points);
@@ -290,13 +294,13 @@ private:
     }
 
     // Whether an edge is a border that folds must keep to. Inside a sheet seen from both sides an edge has four
-    // triangles, two layers of two lying on each other; where sheets fold as one layer, it is a border only where one
-    // of its layers is, as the edge of a surface seen from one side is.
+    // triangles, two layers of two lying on each other; it is a border only where one of its layers is, as the edge of
+    // a surface seen from one side is: else every fold of the sheet cost as if it moved an outline.
     bool IsSharp(const std::vector<Side>& sides) const
     {
         if (sides.size() == 2)
             return !JoinSmoothly(sides[0], sides[1]);
-        if (sides.size() != 4 || !foldsSheets)
+        if (sides.size() != 4)
             return true;
         const auto partner = std::ranges::find_if(sides.begin() + 1, sides.end(), [&](const Side& side) {
             return side.forward != sides[0].forward && !AreTwins(sides[0], side);
@@ -414,6 +418,41 @@ private:
                stamps[static_cast<std::size_t>(fold.to)] == fold.toStamp;
     }
 
+    bool ComesNearAnotherPart(const Fold& fold) const
+    {
+        return fold.cost >
+               std::min(clearances[static_cast<std::size_t>(fold.from)], clearances[static_cast<std::size_t>(fold.to)]);
+    }
+
+    // For each point, the most that a fold there may cost: where sheets keep clear, for a point of a sheet seen from
+    // both sides the square of its share of how far the nearest vertex of another part lies; else no bound.
+    void GatherClearances()
+    {
+        clearances.assign(points.size(), std::numeric_limits<double>::infinity());
+        if (!keepsSheetsClear)
+            return;
+        std::vector<bool> onSheet(points.size(), false);
+        for (std::size_t index = 0; index < triangles.size(); ++index) {
+            if (triangles[index].alive && layerWeights[index] < 1) {
+                for (const int point : triangles[index].points)
+                    onSheet[static_cast<std::size_t>(point)] = true;
+            }
+        }
+        std::vector<std::size_t> others;
+        for (std::size_t point = 0; point < points.size(); ++point) {
+            if (!onSheet[point] && !around[point].empty())
+                others.push_back(point);
+        }
+        for (std::size_t point = 0; point < points.size(); ++point) {
+            if (!onSheet[point])
+                continue;
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const std::size_t other : others)
+                nearest = std::min(nearest, glm::distance(points[point], points[other]));
+            clearances[point] = std::pow(SheetClearanceShare * nearest, 2);
+        }
+    }
+
     bool CutsIntoAThinFeature(const Fold& fold) const
     {
         const double depth =
@@ -494,8 +533,8 @@ private:
 
     // Of the triangle's sub-mesh's vertices at a point (CanFold sees that there is one), the one whose texture
     // coordinates lie nearest a folded corner's own, so that the corner keeps its picture as closely as the fold
-    // allows; where sheets fold, first of those whose normal faces the corner's way, so that each layer keeps its own
-    // side's vertices (the two layers' lie at the same places with the same picture, their normals facing apart).
+    // allows; first of those whose normal faces the corner's way, so that each layer of a sheet keeps its own side's
+    // vertices (the two layers' lie at the same places with the same picture, their normals facing apart).
     std::uint32_t VertexAt(int point, std::uint32_t original, int subMesh) const
     {
         if (welded[original] == point)
@@ -505,8 +544,7 @@ private:
         const auto distance = [&](const SubMeshVertex& use) {
             if (use.subMesh != subMesh)
                 return std::pair{true, std::numeric_limits<float>::infinity()};
-            const bool facesAway =
-                foldsSheets && !normals.empty() && glm::dot(normals[use.vertex], normals[original]) < 0;
+            const bool facesAway = !normals.empty() && glm::dot(normals[use.vertex], normals[original]) < 0;
             if (uv.empty())
                 return std::pair{facesAway, 0.0f};
             const Vector2 offset = uv[use.vertex] - uv[original];
@@ -529,8 +567,9 @@ private:
     }
 
     const Mesh& mesh;
-    bool foldsSheets = false;
-    std::vector<int> welded; // by vertex, its point
+    bool keepsSheetsClear = true;
+    std::vector<double> clearances; // by point, the most that a fold there may cost
+    std::vector<int> welded;        // by vertex, its point
     std::vector<glm::dvec3> points;
     std::vector<double> depths;
     std::vector<std::vector<std::uint32_t>> pointVertices;

@@ -23,12 +23,12 @@ class Mesh;
 using TriangleLists = std::vector<std::vector<std::uint32_t>>;
 TriangleLists SimplifiedTriangles(const Mesh& mesh, float keptShare);
 
-// What the simplifier makes of a sheet seen from both sides, each face there twice, facing apart, on vertices of its
-// own at the same places (a skirt, a sleeve). As borders: each edge inside it counts as a border, so that it keeps
-// nearly all its triangles, since such cloth hangs close over the limbs and a coarser surface of it comes inside the
-// arm under it, which shows through it in lines of skin. As one layer: it folds as far as a surface seen from one
-// side, both layers alike, each on vertices of its own side; for an outline hull, which is drawn behind its part.
-enum class SheetFolding : std::uint8_t { AsBorders, AsOneLayer };
+// How a sheet seen from both sides folds: each face there twice, facing apart, on vertices of its own at the same
+// places (a skirt, a sleeve). It folds as far as a surface seen from one side, both layers alike, each on vertices of
+// its own side; clear of the other parts, by no more than half as far as the nearest vertex of another part lies
+// from it, since such cloth hangs close over the limbs and, folded freely, a sleeve came inside the arm under it,
+// which showed through it in lines of skin; freely, for an outline hull, which is drawn behind its part.
+enum class SheetFolding : std::uint8_t { ClearOfOtherParts, Freely };
 
 // How far one level of coarser lists goes: down to `keptShare` of the mesh's triangles, while no fold moves the
 // surface by more than `errorScale` times what the simplifier allows a fold by default.
@@ -40,6 +40,6 @@ struct SimplificationLevel {
 // One set of lists for each level, from the finest: each level folds on from the one before, in one pass over the
 // mesh, so that the first level's lists are those that it alone would give.
 std::vector<TriangleLists> SimplifiedTriangles(const Mesh& mesh, std::span<const SimplificationLevel> levels,
-                                               SheetFolding sheets = SheetFolding::AsBorders);
+                                               SheetFolding sheets = SheetFolding::ClearOfOtherParts);
 
 } // namespace Engine

@@ -72,17 +72,14 @@ Asset<Mesh> BothSides(const Mesh& sheet)
     return MakeMesh("sheet", std::move(positions), std::move(normals), std::move(uv), std::move(indices));
 }
 
-// A sheet seen from both sides keeps its triangles, each edge inside it a border. Where its sheets fold as one layer
-// (an outline hull's), it folds as far as one seen from one side, and its two layers keep lying on each other, each on
-// its own vertices, which face its own way.
-TEST_F(MeshSimplifierTest, ASheetSeenFromBothSidesFoldsAsOneLayerOnlyWhereAskedAndKeepsItsLayersApart)
+// A sheet seen from both sides folds as far as one seen from one side, where each edge inside it had counted as a
+// border; its two layers keep lying on each other, each on its own vertices, which face its own way.
+TEST_F(MeshSimplifierTest, ASheetSeenFromBothSidesFoldsAsOneLayerAndKeepsItsLayersApart)
 {
     const Asset<Mesh> grid = MakeGrid({4, 2}, 8, 8);
     const Asset<Mesh> sheet = BothSides(*grid);
-    EXPECT_EQ(SimplifiedTriangles(*sheet, Half)[0].size(), sheet->Triangles(0).size());
     const auto oneSided = SimplifiedTriangles(*grid, Half)[0];
-    const std::array level{SimplificationLevel{.keptShare = Half}};
-    const auto list = SimplifiedTriangles(*sheet, level, SheetFolding::AsOneLayer)[0][0];
+    const auto list = SimplifiedTriangles(*sheet, Half)[0];
     EXPECT_EQ(list.size(), 2 * oneSided.size());
 
     // Each layer's triangles, as the places of their corners in the plane, in any order.
@@ -104,15 +101,43 @@ TEST_F(MeshSimplifierTest, ASheetSeenFromBothSidesFoldsAsOneLayerOnlyWhereAskedA
     EXPECT_EQ(layers[0], layers[1]) << "the layers lie on each other";
 }
 
-// A mesh made another's outline hull makes its reduced lists anew, folding its sheets as one layer.
-TEST_F(MeshSimplifierTest, AnOutlineHullFoldsItsSheets)
+// The mesh with another part's vertices and triangles after its own, in a sub-mesh of their own.
+Asset<Mesh> WithPart(const Mesh& mesh, const Mesh& part)
 {
-    const Asset<Mesh> sheet = BothSides(*MakeGrid({4, 2}, 8, 8));
-    ASSERT_EQ(sheet->ReducedTriangles(0).size(), sheet->Triangles(0).size());
-    const Asset<Mesh> part = MakeGrid({4, 2}, 8, 8);
-    part->SetOutlineHull(sheet);
-    EXPECT_TRUE(sheet->IsOutlineHull());
-    EXPECT_LE(sheet->ReducedTriangles(0).size(), sheet->Triangles(0).size() / 2 + 6);
+    const auto count = static_cast<std::uint32_t>(mesh.Vertices().size());
+    std::vector<Vector3> positions = mesh.Vertices();
+    positions.insert(positions.end(), part.Vertices().begin(), part.Vertices().end());
+    std::vector<Vector3> normals = mesh.Normals();
+    normals.insert(normals.end(), part.Normals().begin(), part.Normals().end());
+    std::vector<std::uint32_t> partTriangles = part.Triangles(0);
+    for (std::uint32_t& vertex : partTriangles)
+        vertex += count;
+    Asset<Mesh> joined = Mesh::Create("joined");
+    joined->SetVertices(std::move(positions));
+    joined->SetNormals(std::move(normals));
+    joined->SetSubMeshCount(2);
+    joined->SetTriangles(mesh.Triangles(0), 0);
+    joined->SetTriangles(std::move(partTriangles), 1);
+    joined->RecalculateBounds();
+    return joined;
+}
+
+// A sleeve seen from both sides, 48 sides round: alone, it folds its sides, each fold moving it in by under a
+// centimetre; over an arm a centimetre inside it, it keeps them, since folded it would come within half of that of the
+// arm. The same sleeve as an outline hull, drawn behind its part, folds them over the arm too.
+TEST_F(MeshSimplifierTest, ASheetFoldsOnlyByHalfAsFarAsItLiesFromAnotherPartUnlessItIsAnOutlineHull)
+{
+    constexpr int Sides = 48;
+    const Asset<Mesh> sleeve = BothSides(*MakeLimb(1, 1, 2, Sides, 1));
+    const Asset<Mesh> clothed = WithPart(*sleeve, *MakeLimb(0.99f, 1, 2, Sides, 1));
+    const std::size_t sleeveSize = sleeve->Triangles(0).size();
+    EXPECT_LT(SimplifiedTriangles(*sleeve, Half)[0].size(), sleeveSize);
+    EXPECT_EQ(SimplifiedTriangles(*clothed, Half)[0].size(), sleeveSize);
+
+    ASSERT_EQ(clothed->ReducedTriangles(0).size(), sleeveSize);
+    MakeLimb(1, 1, 2, Sides, 1)->SetOutlineHull(clothed);
+    EXPECT_TRUE(clothed->IsOutlineHull());
+    EXPECT_LT(clothed->ReducedTriangles(0).size(), sleeveSize) << "a hull's lists are made anew, folding freely";
 }
 
 // A tube on one bone: folds merge its rings, but every corner drawn is one of the tube's own vertices, with its
