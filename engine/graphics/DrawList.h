@@ -29,6 +29,9 @@ struct PixelRect {
 
     bool operator==(const PixelRect&) const = default;
     bool IsEmpty() const { return width <= 0 || height <= 0; }
+    std::int64_t Pixels() const { return IsEmpty() ? 0 : std::int64_t{width} * height; }
+    // The rectangle with `margin` more pixels on every side.
+    PixelRect Grown(int margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     PixelRect Intersection(const PixelRect& other) const;
 };
 

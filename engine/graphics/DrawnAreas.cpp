@@ -68,11 +68,6 @@ private:
     bool behindEye = false;
 };
 
-PixelRect Grown(const PixelRect& rect, int margin)
-{
-    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
-}
-
 // An outline stands as far past the surface in the world as its material's width.
 float OutlineWidthOf(const MeshDraw& draw)
 {
@@ -95,7 +90,7 @@ std::optional<PixelRect> AreaOfBox(const DrawList& list, const MeshDraw& draw, c
         span.Add(toClip * Vector4(centre + sign * reach, 1));
     }
     const std::optional<PixelRect> area = span.Pixels();
-    return area ? std::optional(Grown(*area, PixelsPastTheBox)) : std::nullopt;
+    return area ? std::optional(area->Grown(PixelsPastTheBox)) : std::nullopt;
 }
 
 // What makes two mesh draws cover the same boxes: the sub-meshes of one renderer share them.
@@ -230,19 +225,13 @@ bool Holds(const PixelRect& outer, const PixelRect& inner)
 // that lie within one another's on the grid, and cutting the union costs for each rectangle in each band.
 std::vector<PixelRect> WithoutHeld(std::vector<PixelRect> rects)
 {
-    const auto sizeOf = [](const PixelRect& rect) { return std::int64_t{rect.width} * rect.height; };
-    std::ranges::sort(rects, std::greater{}, sizeOf);
+    std::ranges::sort(rects, std::greater{}, &PixelRect::Pixels);
     std::vector<PixelRect> kept;
     for (const PixelRect& rect : rects) {
         if (std::ranges::none_of(kept, [&](const PixelRect& larger) { return Holds(larger, rect); }))
             kept.push_back(rect);
     }
     return kept;
-}
-
-std::int64_t PixelsOf(const PixelRect& rect)
-{
-    return std::int64_t{rect.width} * rect.height;
 }
 
 PixelRect Around(const PixelRect& first, const PixelRect& second)
@@ -335,7 +324,7 @@ Joining CheapestToJoin(const std::vector<PixelRect>& rects)
             if (!rects[first].Intersection(rects[second]).IsEmpty())
                 return {.first = first, .second = second, .added = -1};
             const std::int64_t added =
-                PixelsOf(Around(rects[first], rects[second])) - PixelsOf(rects[first]) - PixelsOf(rects[second]);
+                Around(rects[first], rects[second]).Pixels() - rects[first].Pixels() - rects[second].Pixels();
             if (added < cheapest.added)
                 cheapest = {.first = first, .second = second, .added = added};
         }
@@ -385,7 +374,7 @@ std::vector<PixelRect> DrawnAreas(const DrawList& list, int margin, MeshBoxes bo
         AddAreasOfMesh(list, mesh, boxes, areas);
     std::vector<PixelRect> kept;
     for (const PixelRect& area : areas) {
-        if (const PixelRect onGrid = OnCoverGrid(Grown(area, margin), list.Viewport()); !onGrid.IsEmpty())
+        if (const PixelRect onGrid = OnCoverGrid(area.Grown(margin), list.Viewport()); !onGrid.IsEmpty())
             kept.push_back(onGrid);
     }
     return DisjointCover(WithoutHeld(std::move(kept)));

@@ -309,9 +309,7 @@ void FilterParts(ImageFilter& filter, const Camera& camera, const RenderTexture&
     if (parts.empty())
         return;
     const PixelRect all = Around(parts);
-    const PixelRect around = RoundedWithin(
-        PixelRect{all.x - reach, all.y - reach, all.width + 2 * reach, all.height + 2 * reach}.Intersection(view), view,
-        PartSizeStep);
+    const PixelRect around = RoundedWithin(all.Grown(reach).Intersection(view), view, PartSizeStep);
     const TemporaryTexture copy(around.width, around.height);
     Gl::Device::Get().Copy(target.DeviceSurface(), around, copy->DeviceSurface(), WholeOf(*copy));
     std::vector<PicturePart> inCopy;
@@ -542,14 +540,20 @@ bool CanKeepPicture(const Camera& camera)
     return camera.KeepsPicture() && !LeavesMoreThanItsPicture(camera);
 }
 
+// The pixels of the areas together, counting twice what two of them share.
+std::int64_t PixelsOf(std::span<const PixelRect> areas)
+{
+    std::int64_t pixels = 0;
+    for (const PixelRect& area : areas)
+        pixels += area.Pixels();
+    return pixels;
+}
+
 // The changed areas joined into a few, if they are small enough beside the whole to be drawn anew by themselves.
 std::optional<std::vector<PixelRect>> WorthRedrawingApart(std::vector<PixelRect> changed, const PixelRect& whole)
 {
     std::vector<PixelRect> redrawn = JoinedCover(std::move(changed), MostRedrawnAreas, PixelsWorthAnArea);
-    std::int64_t redrawnPixels = 0;
-    for (const PixelRect& area : redrawn)
-        redrawnPixels += std::int64_t{area.width} * area.height;
-    if (static_cast<double>(redrawnPixels) > MostRedrawnShare * whole.width * whole.height)
+    if (static_cast<double>(PixelsOf(redrawn)) > MostRedrawnShare * static_cast<double>(whole.Pixels()))
         return std::nullopt;
     return redrawn;
 }
@@ -871,14 +875,6 @@ std::vector<std::vector<FlatPiece>> PiecesBefore(const std::vector<std::vector<F
     const std::vector<FlatPiece>& ofView = pieces[start.view];
     before.emplace_back(ofView.begin(), ofView.begin() + static_cast<std::ptrdiff_t>(start.piece));
     return before;
-}
-
-std::int64_t PixelsOf(std::span<const PixelRect> areas)
-{
-    std::int64_t pixels = 0;
-    for (const PixelRect& area : areas)
-        pixels += std::int64_t{area.width} * area.height;
-    return pixels;
 }
 
 // How many pieces the views draw before the start.

@@ -6,11 +6,6 @@
 namespace Engine {
 namespace {
 
-std::int64_t PixelsOf(const PixelRect& rect)
-{
-    return rect.IsEmpty() ? 0 : std::int64_t{rect.width} * rect.height;
-}
-
 // The pixels that both rectangles hold: as PixelRect::Intersection, here where it is called for every piece and area.
 PixelRect Overlap(const PixelRect& first, const PixelRect& second)
 {
@@ -30,14 +25,14 @@ std::int64_t PixelsDrawn(const FlatPiece& piece, std::span<const PixelRect> with
 {
     std::int64_t pixels = 0;
     for (const PixelRect& area : within)
-        pixels += PixelsOf(Overlap(piece.area, area));
+        pixels += Overlap(piece.area, area).Pixels();
     return pixels / BoxesOfATriangle;
 }
 
 StartCosts::StartCosts(std::span<const PixelRect> redrawn, const PixelRect& screen, int step,
                        std::vector<std::int64_t> drawnWithin)
     : redrawn(redrawn), screen(screen), step(step), columns((screen.width + step - 1) / step),
-      screenPixels(PixelsOf(screen)), drawnWithin(std::move(drawnWithin)),
+      screenPixels(screen.Pixels()), drawnWithin(std::move(drawnWithin)),
       drawn(std::accumulate(this->drawnWithin.begin(), this->drawnWithin.end(), std::int64_t{0}))
 {
     before.push_back({});
@@ -69,7 +64,7 @@ void StartCosts::AddDrawn(const FlatPiece& piece)
 {
     // A piece lies within its view, and that within the screen.
     drawnBefore += drawnWithin.at(before.size() - 1);
-    drawnWhole += PixelsOf(piece.area) / BoxesOfATriangle;
+    drawnWhole += piece.area.Pixels() / BoxesOfATriangle;
     before.push_back({.within = drawnBefore, .whole = drawnWhole});
     // What changes lies within the redrawn areas, so the layers count there alone.
     for (const PixelRect& area : redrawn)
