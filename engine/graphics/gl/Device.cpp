@@ -394,12 +394,12 @@ std::string MeshKeywordsOf(const DrawList& list, const MeshDraw& draw, const Mes
         keywords += PlainKeyword;
     else if (hasPlainPicture)
         keywords += PlainPictureKeyword;
-    // Line art keeps its colour interpolated, as its strokes were drawn and judged with it: taken as it is, every
-    // pixel of a stroke would pass the test for whole cover (IsLineArt) that the interpolated colour misses here and
-    // there, and the edge pass would keep pixels of the lashes that it blends now.
     if (MayBeLineArt(list, draw))
         keywords += LineArtKeyword;
-    else if (draw.buffers->SubMesh(draw.subMesh, draw.detail).hasOneColor)
+    // Line art too: interpolated in perspective, a stroke's cover comes back a bit short of whole in places, which the
+    // test for line art (IsLineArt) would miss there, and the edge pass would blend those pixels of a lash and keep the
+    // rest.
+    if (draw.buffers->SubMesh(draw.subMesh, draw.detail).hasOneColor)
         keywords += OneColorKeyword;
     return keywords;
 }

@@ -117,7 +117,8 @@ float Nearness()
 // A face's strokes (the lashes, the pupils, the nose, a dark brow) are surfaces of their own a pixel or two across,
 // drawn without an outline and as dark as the outlines are: blended by the edge pass, they lightened at some steps and
 // not at others, as the outlines did. The device defines ENGINE_LINE_ART only for a surface without an outline, in a
-// view that marks its outlines: no other surface is tested.
+// view that marks its outlines: no other surface is tested. A stroke of one colour takes it flat from its vertices
+// (ENGINE_ONE_COLOR), so that its cover is whole at every pixel of it.
 #ifdef ENGINE_LINE_ART
 bool IsLineArt(vec4 shaded)
 {

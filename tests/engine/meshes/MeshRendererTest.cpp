@@ -533,6 +533,40 @@ TEST_F(MeshRendererTest, AnUnlitStrokeIsLineArtOnlyWhereItIsAsDarkAsTheOutlines)
     }
 }
 
+// A dark stroke seen in perspective, leaning away from the eye, as a lash is on a face turned aside: its colour is
+// the same all along it, and the edge pass keeps every pixel of it as drawn, none of them blended with the ground.
+TEST_F(MeshRendererTest, ADarkStrokeSeenInPerspectiveIsLineArtAllAlongIt)
+{
+    constexpr Color Stroke{0.1f, 0.05f, 0.12f};
+    constexpr Color Ground{0.85f, 0.9f, 0.95f};
+    constexpr float Slant = 70;
+    constexpr float Lean = 60;
+    camera->SetOrthographic(false);
+    const auto picture = MakeAsset<RenderTexture>(ScreenWidth, ScreenHeight);
+    camera->SetTargetTexture(picture);
+    camera->SetBackgroundColor(Ground);
+    const auto stroke = AddRenderer<MeshRenderer>(MakeGrid({2, 160}), MaterialOf(ShaderNames::Unlit, Stroke));
+    stroke->GetTransform()->SetRotation(glm::angleAxis(glm::radians(Lean), Vector3(1, 0, 0)) *
+                                        glm::angleAxis(glm::radians(Slant), Vector3(0, 0, 1)));
+    const auto antialiasing = camera->GetGameObject()->AddComponent<Antialiasing>();
+    antialiasing->SetMode(Antialiasing::Mode::FastPresetB);
+    antialiasing->SetEnabled(false);
+    Draw();
+    const Bitmap hard = picture->ReadPixels();
+    const Color32 stroke32 = Color32::From(Stroke);
+    std::vector<std::size_t> strokePixels;
+    for (std::size_t at = 0; at < hard.pixels.size(); ++at) {
+        if (hard.pixels[at] == stroke32)
+            strokePixels.push_back(at);
+    }
+    ASSERT_GT(strokePixels.size(), 80U);
+
+    antialiasing->SetEnabled(true);
+    Draw();
+    const Bitmap soft = picture->ReadPixels();
+    EXPECT_EQ(std::ranges::count_if(strokePixels, [&](std::size_t at) { return soft.pixels[at] != stroke32; }), 0);
+}
+
 // A white stroke, slanted, drawn by the stroke shader over black from a band a pixel and a half wider on either side:
 // each row takes as much of its colour as the stroke covers of it, however thin the stroke, and in no gaps; a stroke
 // three pixels wide is whole in its middle and the margin beyond it is left as it was.
