@@ -52,6 +52,25 @@ protected:
     }
 };
 
+// The places in the picture, as indices into its pixels, whose pixels `holds` takes.
+template <typename Holds>
+std::vector<std::size_t> PlacesWhere(const Bitmap& picture, Holds holds)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < picture.pixels.size(); ++at) {
+        if (holds(picture.pixels[at]))
+            places.push_back(at);
+    }
+    return places;
+}
+
+// How many of the places hold a pixel in the picture that `holds` no longer takes.
+template <typename Holds>
+std::ptrdiff_t LostAmong(const std::vector<std::size_t>& places, const Bitmap& picture, Holds holds)
+{
+    return std::ranges::count_if(places, [&](std::size_t at) { return !holds(picture.pixels[at]); });
+}
+
 // Dark on the left, bright on the right.
 Asset<Texture> LeftToRightRamp()
 {
@@ -358,11 +377,7 @@ TEST_F(MeshRendererTest, TheEdgePassSmoothsBesideAnOutlineAndKeepsItWholeAndOpaq
         return picture->ReadPixels();
     };
     const Bitmap hard = drawn();
-    std::vector<std::size_t> linePixels;
-    for (std::size_t index = 0; index < hard.pixels.size(); ++index) {
-        if (isLine(hard.pixels[index]))
-            linePixels.push_back(index);
-    }
+    const std::vector<std::size_t> linePixels = PlacesWhere(hard, isLine);
     ASSERT_GT(linePixels.size(), 300U);
 
     const auto antialiasing = camera->GetGameObject()->AddComponent<Antialiasing>();
@@ -371,9 +386,7 @@ TEST_F(MeshRendererTest, TheEdgePassSmoothsBesideAnOutlineAndKeepsItWholeAndOpaq
         antialiasing->SetMode(mode);
         const Bitmap soft = drawn();
         EXPECT_GT(DifferingPixels(hard, soft), 200) << NameOf(mode) << ": the stairs beside the line are smoothed";
-        const auto lightened =
-            std::ranges::count_if(linePixels, [&](std::size_t at) { return !isLine(soft.pixels[at]); });
-        EXPECT_EQ(lightened, 0) << NameOf(mode);
+        EXPECT_EQ(LostAmong(linePixels, soft, isLine), 0) << NameOf(mode);
         EXPECT_TRUE(std::ranges::all_of(soft.pixels, [](Color32 pixel) { return pixel.a == 255; })) << NameOf(mode);
     }
 }
@@ -512,19 +525,14 @@ TEST_F(MeshRendererTest, AnUnlitStrokeIsLineArtOnlyWhereItIsAsDarkAsTheOutlines)
         antialiasing->SetEnabled(false);
         Draw();
         const Bitmap hard = picture->ReadPixels();
-        const Color32 stroke32 = Color32::From(given.stroke);
-        std::vector<std::size_t> strokePixels;
-        for (std::size_t at = 0; at < hard.pixels.size(); ++at) {
-            if (hard.pixels[at] == stroke32)
-                strokePixels.push_back(at);
-        }
+        const auto isStroke = [stroke32 = Color32::From(given.stroke)](Color32 pixel) { return pixel == stroke32; };
+        const std::vector<std::size_t> strokePixels = PlacesWhere(hard, isStroke);
         ASSERT_GT(strokePixels.size(), 150U);
 
         antialiasing->SetEnabled(true);
         Draw();
         const Bitmap soft = picture->ReadPixels();
-        const auto changed =
-            std::ranges::count_if(strokePixels, [&](std::size_t at) { return soft.pixels[at] != stroke32; });
+        const auto changed = LostAmong(strokePixels, soft, isStroke);
         if (given.isKept)
             EXPECT_EQ(changed, 0);
         else
@@ -553,18 +561,14 @@ TEST_F(MeshRendererTest, ADarkStrokeSeenInPerspectiveIsLineArtAllAlongIt)
     antialiasing->SetEnabled(false);
     Draw();
     const Bitmap hard = picture->ReadPixels();
-    const Color32 stroke32 = Color32::From(Stroke);
-    std::vector<std::size_t> strokePixels;
-    for (std::size_t at = 0; at < hard.pixels.size(); ++at) {
-        if (hard.pixels[at] == stroke32)
-            strokePixels.push_back(at);
-    }
+    const auto isStroke = [stroke32 = Color32::From(Stroke)](Color32 pixel) { return pixel == stroke32; };
+    const std::vector<std::size_t> strokePixels = PlacesWhere(hard, isStroke);
     ASSERT_GT(strokePixels.size(), 80U);
 
     antialiasing->SetEnabled(true);
     Draw();
     const Bitmap soft = picture->ReadPixels();
-    EXPECT_EQ(std::ranges::count_if(strokePixels, [&](std::size_t at) { return soft.pixels[at] != stroke32; }), 0);
+    EXPECT_EQ(LostAmong(strokePixels, soft, isStroke), 0);
 }
 
 // A white stroke, slanted, drawn by the stroke shader over black from a band a pixel and a half wider on either side:
