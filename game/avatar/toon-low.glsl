@@ -1,6 +1,6 @@
 vec4 Shade()
 {
-    vec4 base = texture(_MainTex, uv) * color;
+    vec4 base = MainPicture() * color;
 #ifdef ALPHA_CUTOUT
     if (base.a < 0.5)
         discard;

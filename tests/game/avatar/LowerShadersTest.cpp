@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/gl/Context.h"
+#include "engine/graphics/gl/Program.h"
 #include "engine/meshes/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineTest.h"
@@ -37,6 +39,16 @@ TEST_F(LowerShadersTest, AShaderWithoutItsReplacementOrWithoutAnyIsKept)
     EXPECT_EQ(Shader::Find("Ostrel/ToonEnemyLow"), nullptr) << "no enemy shader of our own: such a material stays";
     EXPECT_NE(Shader::Find(LowerShaders::ToonLowName), nullptr);
     LowerShaders::SetLowerShader(nullptr);
+}
+
+// No journey plays at the low quality, so only this shows that its toon builds on the device, with each way the device
+// may ask for it: a cut-out material and a picture of one colour handed over as a flat value.
+TEST_F(LowerShadersTest, TheCheaperToonBuildsForEveryVariantTheDeviceAsksOf)
+{
+    Gl::RequireContext();
+    const Shader& low = *Shader::Find(LowerShaders::ToonLowName);
+    for (const char* keywords : {"", "ALPHA_CUTOUT ", "ENGINE_PLAIN_PICTURE ", "ALPHA_CUTOUT ENGINE_PLAIN_PICTURE "})
+        EXPECT_NO_THROW(Gl::Program(low, {.keywords = keywords})) << "keywords: " << keywords;
 }
 
 } // namespace
