@@ -3,7 +3,7 @@
 // A grip fitted along the forearm instead of across the fist shows as a blade coming out of the arm. Nor may a hand
 // sink into her hakama while she stands: a hand hanging close at her side shows as a strip of skin down the cloth. Nor
 // may an arm or a blade pass through her haori where it stands off her kimono, nor the kimono come out through it.
-// Nor may an arm, its skin or its sleeve, pass through her hair.
+// Nor may an arm, its skin or its sleeve, pass through her hair, nor a blade through any cloth of her dress.
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/ContentFolder.h"
@@ -1306,6 +1306,148 @@ TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
         ADD_FAILURE() << where << ": " << most.first << " of her hair's triangles through it at "
                       << fmt::format("{:.2f}", most.second) << " s";
     listed.ExpectNoneClear("the hair crosses no arm");
+}
+
+// A blade against her dress: the blade and the guard before her fist keep out of every piece of her cloth (either
+// sleeve, the haori, the kimono, the hakama) in every clip that she plays armed, posed whole at every frame, since a
+// cut carries the blade through a sleeve within a frame or two. Her skin is left out, which the forearm's test
+// measures, and so is the grip: it runs from the guard through her fist to 14 cm behind it, where its end lies under
+// her forearm in the mouth of her own sleeve, through the sleeve's underside and its lining in every pose of every
+// clip, as a sword held so lies in a wide sleeve (its 16 long sides crossed the sleeve, the lining and the fist).
+constexpr std::string_view GripMaterialEnding = "_grip";
+constexpr std::string_view SkinMaterial = "BODY_skin";
+
+// The triangles of a sword before the fist, its grip left out, in its grip's own space.
+std::vector<Triangle3> BladeAndGuard(const Model& sword)
+{
+    std::vector<Triangle3> triangles;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         sword.Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Mesh& mesh = *renderer->SharedMesh();
+        const std::vector<Asset<Material>>& materials = renderer->SharedMaterials();
+        const Matrix4 toGrip = mesh.BindPoses().at(0);
+        const auto at = [&](std::uint32_t vertex) { return Vector3(toGrip * Vector4(mesh.Vertices()[vertex], 1)); };
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount() && subMesh < std::ssize(materials); ++subMesh) {
+            if (!materials[subMesh] || materials[subMesh]->Name().ends_with(GripMaterialEnding))
+                continue;
+            const std::vector<std::uint32_t>& indices = mesh.Triangles(subMesh);
+            for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+                triangles.push_back({at(indices[first]), at(indices[first + 1]), at(indices[first + 2])});
+        }
+    }
+    return triangles;
+}
+
+// Her cloth in three parts, each sleeve (what either arm carries) and the rest of her dress, each by the words that
+// a place's report names it with.
+std::vector<std::pair<std::string, PosedModel>> ClothParts(const Model& dress)
+{
+    const auto isCloth = [](const SkinnedMeshRenderer& renderer, int subMesh) {
+        const std::vector<Asset<Material>>& materials = renderer.SharedMaterials();
+        return subMesh < std::ssize(materials) && materials[subMesh] && materials[subMesh]->Name() != SkinMaterial;
+    };
+    const auto armOf = [](const SkinnedMeshRenderer& renderer,
+                          const std::array<std::uint32_t, 3>& corners) -> std::optional<char> {
+        for (const char side : {'L', 'R'}) {
+            if (std::ranges::all_of(
+                    corners, [&](std::uint32_t vertex) { return ArmWeight(renderer, vertex, side) >= ArmShare; }))
+                return side;
+        }
+        return std::nullopt;
+    };
+    std::vector<std::pair<std::string, PosedModel>> parts;
+    for (const std::optional<char> arm : {std::optional<char>('L'), std::optional<char>('R'), std::optional<char>()}) {
+        parts.emplace_back(
+            arm ? fmt::format("{} sleeve", *arm) : "dress",
+            PosedModel(dress, [=](const SkinnedMeshRenderer& renderer, int subMesh, const auto& corners) {
+                return isCloth(renderer, subMesh) && armOf(renderer, corners) == arm;
+            }));
+    }
+    return parts;
+}
+
+// Where a blade still goes through her dress (a clip and a part of the dress), and the most of the sword's triangles
+// that may cross it there, over every warden, both dresses, her hands and the swords.
+constexpr StillListed<int> BladesStillThroughCloth[] = {
+    // The cut's end, low across her left, passes just below the free forearm, through the bag of the haori's sleeve
+    // and the festival kimono's wide sleeve; the victory's cut through the festival sleeve alone.
+    {"attack", "L sleeve", 15},
+    {"special_single", "L sleeve", 16},
+    {"special_all", "L sleeve", 17},
+    {"victory", "L sleeve", 15},
+    // The death's kneel brings the blade held down before her into her thighs, through the haori's skirts and the
+    // hakama or the kimono.
+    {"death", "dress", 72},
+    // The guard of a sword held across her body, its blade forwards, by the festival sleeve's end, which hangs past
+    // her wrist: 千冬's left in every clip, and the right in the photo mode's bow and cheer.
+    {"idle", "L sleeve", 7},
+    {"walk", "L sleeve", 7},
+    {"step_f", "L sleeve", 7},
+    {"step_b", "L sleeve", 7},
+    {"damage", "L sleeve", 7},
+    {"dodge", "L sleeve", 7},
+    {"bad", "L sleeve", 7},
+    {"entry", "L sleeve", 7},
+    {"hold", "L sleeve", 7},
+    {"bow", "L sleeve", 7},
+    {"cheer", "L sleeve", 7},
+    {"death", "L sleeve", 7},
+    {"bow", "R sleeve", 8},
+    {"cheer", "R sleeve", 8},
+};
+
+TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
+{
+    std::vector<std::pair<std::string, std::vector<Triangle3>>> swords;
+    for (const char* code : Swords) {
+        const Asset<Model> sword =
+            Open("avatar/swd/" + Strings::ToLower(code))->Load<Model>("MDL_" + std::string(code));
+        ASSERT_TRUE(sword) << code;
+        swords.emplace_back(code, BladeAndGuard(*sword));
+        ASSERT_FALSE(swords.back().second.empty()) << code;
+    }
+    // The most of a sword's triangles that cross a part of her dress at one place, and when.
+    std::map<std::string, std::pair<int, float>> crossings;
+    StillListedPlaces listed(BladesStillThroughCloth, 0);
+    int posesChecked = 0;
+    for (const char* dressNumber : {"0001", "0002"}) {
+        ForEachWardenDressed(
+            dressNumber, [&](const OstrelAvatarUnitParam& warden, const Model& dress, const std::string& name) {
+                const std::vector<std::pair<std::string, PosedModel>> parts = ClothParts(dress);
+                for (const auto& [part, cloth] : parts)
+                    ASSERT_FALSE(cloth.Empty()) << name << " " << part;
+                ForEachArmedPose(warden, "j_hip", 1, [&](const ArmedPose& pose) {
+                    ++posesChecked;
+                    for (const auto& [part, cloth] : parts) {
+                        const TriangleGrid grid(cloth.PosedBy(pose.joints));
+                        const int allowed = listed.Allowed(pose.clip, part);
+                        for (const std::string& hand : HandsThatHold(warden)) {
+                            const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
+                            for (const auto& [code, triangles] : swords) {
+                                const int crossing =
+                                    static_cast<int>(std::ranges::count_if(triangles, [&](const Triangle3& t) {
+                                        return grid.AnyCrosses({Vector3(grip * Vector4(t[0], 1)),
+                                                                Vector3(grip * Vector4(t[1], 1)),
+                                                                Vector3(grip * Vector4(t[2], 1))});
+                                    }));
+                                listed.Reached(pose.clip, part, crossing);
+                                if (crossing <= allowed)
+                                    continue;
+                                auto& [most, when] =
+                                    crossings[fmt::format("{} {} through the {} of {}", pose.where, code, part, name)];
+                                if (crossing > most)
+                                    std::tie(most, when) = std::pair(crossing, pose.time);
+                            }
+                        }
+                    }
+                });
+            });
+    }
+    EXPECT_GT(posesChecked, 1000);
+    for (const auto& [where, most] : crossings)
+        ADD_FAILURE() << where << ": " << most.first << " of its triangles at " << fmt::format("{:.2f}", most.second)
+                      << " s";
+    listed.ExpectNoneClear("no blade goes through it");
 }
 
 } // namespace
