@@ -635,21 +635,22 @@ ROUNDED_CUTS = {
 }
 
 
-# Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her
-# pictures show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve.
-# Below her shoulder it rides the arm (riding_the_arm), and it crosses the shoulder's front, clear of the sleeve's
-# top, which it lay in by 2 cm, and 1.5 cm before it: 1 cm before it, it grazed the sleeve in every clip, and half a
-# centimetre before it, the sleeve's top as the cheer raises her arm and as she falls. From her chest down it falls
-# a little in towards her middle, its end most: straight down, 2-3 cm further out, its end lay within the festival
-# kimono's wider sleeve in every calm clip, and 1 cm further out, in that sleeve as her hands rest at her hips and
-# as the sword arm comes level before her. It reaches below her obi towards her hip, as her card's does, where it
-# ended at the obi's lower edge: its end 6 cm lower lies 2.5 cm further in and 1 cm further before her, where 4 cm
-# lower as it fell before, it lay in the sword arm's sleeve as the blade comes down in the entry and the victory.
+# Her braid hangs from behind her right ear over the front of her shoulder and down before her sleeve, as her pictures
+# show it, whole down to its tuft: hanging 6 cm before her, its lower half lay within the haori's sleeve. Below her
+# shoulder it rides the arm (riding_the_arm), and it crosses the shoulder's front, clear of the sleeve's top, which it
+# lay in by 2 cm, and 3 cm before it: 1.5 cm before it, the sleeve's top at the root of the upper arm brought across her
+# chest, where every cut ends, came up through its inner edge; 1 cm before it, it grazed the sleeve in every clip, and
+# half a centimetre before it, the sleeve's top as the cheer raises her arm and as she falls. From her chest down it
+# falls a little in towards her middle, its end most: straight down, 2-3 cm further out, its end lay within the festival
+# kimono's wider sleeve in every calm clip, and 1 cm further out, in that sleeve as her hands rest at her hips and as
+# the sword arm comes level before her. It reaches below her obi towards her hip, as her card's does, where it ended at
+# the obi's lower edge: its end 6 cm lower lies 2.5 cm further in and 1 cm further before her, where 4 cm lower as it
+# fell before, it lay in the sword arm's sleeve as the blade comes down in the entry and the victory.
 BRAID_SIDE = "R"
 # The drapes carry it from the top of her upper arm, as they do 小春's side hair: from her shoulder itself, the
 # upper arm brought level before her and turned in, for the single special's return, lay through it along its length.
 BRAID_DRAPE_ABOVE = 0.05
-BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.017, 1.29), (-0.125, -0.067, 1.18), (-0.13, -0.1, 1.06),
+BRAID_PATH = [(-0.085, 0.05, 1.38), (-0.11, -0.032, 1.29), (-0.125, -0.082, 1.18), (-0.13, -0.1, 1.06),
               (-0.115, -0.11, 0.94), (-0.075, -0.125, 0.74)]
 # At its top, across and front to back: as thick against her face as her cards draw it, about a third of its
 # breadth (at 4.2 cm across, a quarter, it read as a thin cord on her haori).

@@ -1251,10 +1251,7 @@ constexpr StillListed<int> HairStillCrossingArms[] = {
     {"HAIR_0005", "special_all", 19},
     {"HAIR_0005", "victory", 20},
     // The braid over her right shoulder.
-    {"HAIR_0008", "attack", 4},
-    {"HAIR_0008", "special_single", 4},
-    {"HAIR_0008", "special_all", 4},
-    {"HAIR_0008", "victory", 4},
+    {"HAIR_0008", "special_single", 3},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
