@@ -385,7 +385,7 @@ void MenuKigaePose::PoseCallBack(std::shared_ptr<PoseData> pose)
     if (!pose)
         return;
     selPoseData = pose;
-    Start(ChangePoseScene(pose, {}));
+    poseChange = Start(ChangePoseScene(pose, {}));
 }
 
 void MenuKigaePose::OnBgItem(std::optional<BgData> bg)
@@ -582,6 +582,9 @@ Task MenuKigaePose::CleanUp(SceneArgs arguments)
         ctrl->SetIsVisibleStatusBarInfo(true);
     poseWindow->Dispose();
     selBgWindow->Dispose();
+    // Her build goes on over the unloaded scene's objects otherwise.
+    if (poseChange)
+        co_await poseChange;
     if (ctrl && !poseSceneName.empty())
         co_await ctrl->UnLoadChildScene(poseSceneName);
 }

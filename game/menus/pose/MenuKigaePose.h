@@ -144,6 +144,8 @@ private:
     std::unique_ptr<SelBgWindow> selBgWindow;
     std::vector<BgData> bgList;
     Ref<PoseSceneData> sceneData;
+    // A change of pose under way: it fills the pose scene, which the clean-up may unload only once it has ended.
+    TaskHandle poseChange;
     Vector3 inputPos{0};
     Vector3 inputRot{0};
 };

@@ -5,6 +5,8 @@
 #include "game/menus/pose/MenuKigaePose.h"
 #include "tests/support/game/MenuTest.h"
 
+#include <fmt/format.h>
+
 namespace VQX::Testing {
 namespace {
 
@@ -61,6 +63,27 @@ TEST_F(PoseStartTest, ASavedBackgroundShowsAgain)
     OpenMenu(EMenuType::Home);
     EXPECT_EQ(SavedBgId(), SecondBg);
     EXPECT_EQ(OpenPose()->nowBgId, SecondBg);
+}
+
+// The back key while a chosen pose's warden is being put together, at each frame of her build: the screen leaves once
+// she stands, where her build went on over the unloaded pose scene's objects and ended in a fault.
+TEST_F(PoseStartTest, LeavingWhileAPoseIsPutTogetherWaitsForHer)
+{
+    // She is put together over fewer frames than these, from the first that the back key is taken in.
+    constexpr int BuildFrames = 12;
+    constexpr double FrameSeconds = 1.0 / 30;
+    LogIn();
+    for (int frames = 1; frames <= BuildFrames; ++frames) {
+        SCOPED_TRACE(frames);
+        OpenPose();
+        Play("wait PSM_0001/Root/CharRoot/Slot_0/root/Avatar\n"
+             "tap BtnPose\n"
+             "tap PoseItem_POSE_01\n"
+             "tap Pose/Pose/ButtonView/Button_Yes\n"
+             "gone PSM_0001/Root/CharRoot/Slot_0/root/Avatar\n"
+             "wait PSM_0001/Root/CharRoot/Slot_0");
+        Play(fmt::format("sleep {}\nback\nscreen Home", frames * FrameSeconds));
+    }
 }
 
 } // namespace
