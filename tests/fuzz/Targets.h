@@ -26,6 +26,8 @@ void Manifest(const std::string& input);
 void LabelMarkup(const std::string& input);
 void StoryMarkup(const std::string& input);
 void StoryScript(const std::string& input);
+// A web page as the game's web view shows one: its markup and styles laid out, painted and its links tapped.
+void WebPage(const std::string& input);
 void Playlist(const std::string& input);
 void SoundBank(const std::string& input);
 void Model(const std::string& input);

@@ -32,6 +32,7 @@ constexpr Target Targets[] = {
     {"label-markup", Fuzz::LabelMarkup},
     {"story-markup", Fuzz::StoryMarkup},
     {"story-script", Fuzz::StoryScript, true},
+    {"web-page", Fuzz::WebPage},
     {"playlist", Fuzz::Playlist},
     {"sound-bank", Fuzz::SoundBank},
     {"model", Fuzz::Model},
