@@ -243,9 +243,13 @@ public:
     Task _cmdSelectStartCoroutine(bool isAfterContinue);
     Task _cmdSelectEndCoroutine();
     void _resetCommand();
+    // The client's units of the unit buttons, in their order, that pass the test.
+    std::vector<Ref<BattleUnit>> CommandSlotUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) const;
     Ref<BattleUnit> _getFirstCommandUnit();
     void _requestCmdInputCamera();
     void _decideAutoCommand(const Ref<BattleUnit>& inUnit);
+    // Gives an automatic command to each unit of the unit buttons that has none (only the berserk ones, or all).
+    void DecideAutoCommands(bool isOnlyBerserk);
     void _lotteryAIACT();
     // A touch while the parties are made or a wave starts turns automatic battle off.
     void updateAutoFlagBeforeEnter();
@@ -663,7 +667,6 @@ private:
     void ShowCommandTurn(bool isTurnOver);
     Task SupplyTurnSupport(bool isAfterContinue);
     void OpenCommandInput();
-    void DecideAutoCommands(bool isOnlyBerserk);
     void EndWaveDuringCommandInput();
     Task WaitCommandInput(Outcome<BattleCommands> commands);
     void GenerateEnemyOrders();

@@ -57,7 +57,6 @@ public:
     virtual void CreateSupportWork(const Ref<BattleSupport>& card) = 0;
     // False for a card without an icon.
     virtual bool AddSupport(const Ref<BattleSupport>& card, bool isSkip) = 0;
-    virtual int SupIconNum() = 0;
     virtual void CancelSupportAll() = 0;
     virtual void AddIconPostShuffle(const std::shared_ptr<BattleParty>& party) = 0;
 
@@ -90,8 +89,7 @@ public:
     virtual void OnChangeOhgiAll() = 0;
     virtual bool IsDispWave() = 0;
     virtual void InitDrop() = 0;
-    // The units on the unit buttons, in button order, that pass the test; the unit the command panel is for.
-    virtual std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) = 0;
+    // The unit the command panel is for.
     virtual Ref<BattleUnit> CommandPanelUnit() = 0;
     // The HUD fills `commands` once when the input ends (`FinishCommandInput` ends it from the battle's side) with
     // the commands the player chose, which it drafts on its own meanwhile.

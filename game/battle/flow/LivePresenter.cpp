@@ -82,12 +82,6 @@ bool LivePresenter::AddSupport(const Ref<BattleSupport>& card, bool isSkip)
     return hand && hand->AddSupport(card, isSkip);
 }
 
-int LivePresenter::SupIconNum()
-{
-    const Ref<UIBattleSupportCtrl> hand = Hand();
-    return hand ? hand->SupIconNum() : 0;
-}
-
 void LivePresenter::CancelSupportAll()
 {
     if (const Ref<UIBattleSupportCtrl> hand = Hand())
@@ -262,14 +256,6 @@ void LivePresenter::InitDrop()
 {
     if (BattleUICtrl* hud = Hud(); hud && hud->StageInfo())
         hud->StageInfo()->_initDrop();
-}
-
-std::vector<Ref<BattleUnit>> LivePresenter::CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test)
-{
-    std::vector<Ref<BattleUnit>> units;
-    if (BattleUICtrl* hud = Hud())
-        hud->GetCmdOvrasBy(units, test);
-    return units;
 }
 
 Ref<BattleUnit> LivePresenter::CommandPanelUnit()

@@ -87,7 +87,6 @@ public:
     void ShowSupportPanel(bool isOn) override;
     void CreateSupportWork(const Ref<BattleSupport>& card) override;
     bool AddSupport(const Ref<BattleSupport>& card, bool isSkip) override;
-    int SupIconNum() override;
     void CancelSupportAll() override;
     void AddIconPostShuffle(const std::shared_ptr<BattleParty>& party) override;
     void OnUpdateTurn() override;
@@ -112,7 +111,6 @@ public:
     void OnChangeOhgiAll() override;
     bool IsDispWave() override;
     void InitDrop() override;
-    std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) override;
     Ref<BattleUnit> CommandPanelUnit() override;
     void BeginCommandInput(Outcome<BattleCommands> commands) override;
     void FinishCommandInput(bool isForced) override;

@@ -277,6 +277,11 @@ Ref<BattleSupport> BattleParty::GetSupport(EBelong belong, int index) const
     return pile && index >= 0 && index < static_cast<int>(pile->size()) ? (*pile)[index] : nullptr;
 }
 
+int BattleParty::ShownSupportNum() const
+{
+    return GetSupportNum(EBelong::Hand) + (supportsDeck.empty() ? 0 : 1);
+}
+
 BattleParty::EBelong BattleParty::GetSupportBelong(const BattleSupport* card) const
 {
     for (const EBelong belong : {EBelong::Hand, EBelong::Deck, EBelong::Discard}) {

@@ -93,6 +93,8 @@ public:
     void AddSupport(Ref<BattleSupport> card);
     int GetSupportNum(EBelong belong) const;
     Ref<BattleSupport> GetSupport(EBelong belong, int index) const;
+    // The cards that the hand on the battle screen shows: those in the hand, and the next card (the deck's top).
+    int ShownSupportNum() const;
     EBelong GetSupportBelong(const BattleSupport* card) const;
     bool MoveSupportBelong(const Ref<BattleSupport>& inSup, EBelong inNxtBelong);
     // Refills an empty deck from the discard pile.

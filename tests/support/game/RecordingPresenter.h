@@ -86,10 +86,6 @@ public:
         Write(fmt::format("AddSupport {}", Who(card)));
         return Ask(false, [&](auto& p) { return p.AddSupport(card, isSkip); });
     }
-    int SupIconNum() override
-    {
-        return Ask(0, [](auto& p) { return p.SupIconNum(); });
-    }
     void CancelSupportAll() override
     {
         Show("CancelSupportAll", [](auto& p) { p.CancelSupportAll(); });
@@ -195,10 +191,6 @@ public:
     void InitDrop() override
     {
         Show("InitDrop", [](auto& p) { p.InitDrop(); });
-    }
-    std::vector<Ref<BattleUnit>> CommandUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) override
-    {
-        return Ask(std::vector<Ref<BattleUnit>>{}, [&](auto& p) { return p.CommandUnits(test); });
     }
     Ref<BattleUnit> CommandPanelUnit() override
     {

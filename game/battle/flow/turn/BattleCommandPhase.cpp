@@ -24,6 +24,8 @@ using CmdSelType = BattleUnit::CmdSelType;
 constexpr float CommandFadeSeconds = 0.26666668f;
 constexpr float FullSkipFadeSeconds = 1.0f;
 constexpr int ContinueSupportPoints = 999;
+// One unit button for each slot of the field, the bench's aside.
+constexpr int UnitButtonSlots = static_cast<int>(GameDefine::ESlot::SlotBench);
 
 BattleData& HandOver()
 {
@@ -55,10 +57,23 @@ void BattleCtrlNx::TakeCommands(const BattleCommands& commands)
             *record = command.work;
 }
 
+// The unit buttons show the client's unit of each slot, in slot order: the wave's start binds them so, and a unit
+// that joins takes the slot and the button of the one who fell.
+std::vector<Ref<BattleUnit>>
+BattleCtrlNx::CommandSlotUnits(const std::function<bool(const Ref<BattleUnit>&)>& test) const
+{
+    std::vector<Ref<BattleUnit>> units;
+    const PartyPtr party = ClientParty();
+    for (int slot = 0; party && slot < UnitButtonSlots; ++slot)
+        if (const Ref<BattleUnit> unit = party->GetUnitFromSlot(slot, GameDefine::ELine::Invalid); unit && test(unit))
+            units.push_back(unit);
+    return units;
+}
+
 Ref<BattleUnit> BattleCtrlNx::_getFirstCommandUnit()
 {
     const std::vector<Ref<BattleUnit>> units =
-        Presenter().CommandUnits([](const Ref<BattleUnit>& unit) { return unit && unit->IsCommandInputable(false); });
+        CommandSlotUnits([](const Ref<BattleUnit>& unit) { return unit->IsCommandInputable(false); });
     return units.empty() ? nullptr : units.front();
 }
 
@@ -191,21 +206,19 @@ Task BattleCtrlNx::_cmdSelectEndCoroutine()
     }
 }
 
-// Gives an automatic command to every unit on the unit buttons that has none and passes the test, and shows the
+// Gives an automatic command to every unit of the unit buttons that has none and passes the test, and shows the
 // commands of them all.
 void BattleCtrlNx::DecideAutoCommands(bool isOnlyBerserk)
 {
-    if (!Presenter().Exists())
-        return;
-    const std::vector<Ref<BattleUnit>> units = Presenter().CommandUnits([isOnlyBerserk](const Ref<BattleUnit>& unit) {
-        const BattleUnit::CmdSelWork* command = unit ? unit->CmdSel() : nullptr;
+    const std::vector<Ref<BattleUnit>> units = CommandSlotUnits([isOnlyBerserk](const Ref<BattleUnit>& unit) {
+        const BattleUnit::CmdSelWork* command = unit->CmdSel();
         return command && command->type == CmdSelType::None && unit->IsCommandInputable(true) &&
                (!isOnlyBerserk || unit->IsBerserk());
     });
     for (const Ref<BattleUnit>& unit : units)
         _decideAutoCommand(unit);
-    const auto isShown = [](const Ref<BattleUnit>& unit) { return static_cast<bool>(unit); };
-    Presenter().ShowCommands(BattleCommands::Of(EDoneCmdSel::Normal, Presenter().CommandUnits(isShown)));
+    const auto isShown = [](const Ref<BattleUnit>&) { return true; };
+    Presenter().ShowCommands(BattleCommands::Of(EDoneCmdSel::Normal, CommandSlotUnits(isShown)));
 }
 
 // The wave ends at once on an exit code set while the commands were awaited, without the end-of-turn processing.

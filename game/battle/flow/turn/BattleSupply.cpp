@@ -58,12 +58,14 @@ Task BattleCtrlNx::supplySupportCoroutine_AddValue(int addSupportValue, bool isU
     Presenter().UpdateSupportGaugeDispValue();
 }
 
+// Draws fill the places of the hand on the screen, which the party's own piles count.
 Task BattleCtrlNx::supplySupportCoroutine_AddCard(int inAddSupNum, bool isSkip)
 {
-    const int drawableMaxSupNum = BattleDefine::SUPNUM_MAX - Presenter().SupIconNum();
+    const PartyPtr party = ClientParty();
+    const int drawableMaxSupNum = BattleDefine::SUPNUM_MAX - (party ? party->ShownSupportNum() : 0);
     const int drawSupNum = std::clamp(inAddSupNum, 0, std::max(drawableMaxSupNum, 0));
     if (drawSupNum >= 1) {
-        if (const PartyPtr party = ClientParty()) {
+        if (party) {
             MoveNextCardToHand(*party);
             for (int i = 0; i < drawSupNum; ++i)
                 DrawNextCard(*party, i < drawSupNum - 1, isSkip);

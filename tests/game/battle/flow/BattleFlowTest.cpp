@@ -1087,6 +1087,40 @@ TEST_F(BattleFlowTest, ALaterTurnGainsTheBaseAndTheShareOfTheTotalConAndOneCard)
     EXPECT_EQ(client->GetSupportNum(BattleParty::EBelong::Deck), 1);
 }
 
+// The screen's hand holds three cards and the next one, as the party's piles count them: a later turn that finds it
+// full draws none, and shows none drawn, whether a HUD shows the hand or not.
+TEST_F(BattleFlowTest, ALaterTurnThatFindsTheHandFullDrawsNoCard)
+{
+    SetUpTower(FiveCards());
+    Run(ctrl->ProcInitParty());
+    Run(ctrl->ProcStartWave());
+    const auto client = ctrl->ClientParty();
+    ASSERT_EQ(client->ShownSupportNum(), 4);
+    const auto stage = std::make_shared<Testing::RecordingPresenter>();
+    ctrl->SetPresenter(stage);
+    const ScopeExit unset([this] { ctrl->SetPresenter(nullptr); });
+    ctrl->SetGlobalTurnCount(2);
+    Run(ctrl->_cmdSelectStartCoroutine(false));
+    EXPECT_EQ(client->GetSupportNum(BattleParty::EBelong::Hand), 3);
+    EXPECT_EQ(client->GetSupportNum(BattleParty::EBelong::Deck), 2);
+    EXPECT_EQ(stage->Of({"AddSupport"}), std::vector<std::string>{});
+}
+
+// Automatic battle commands the units of the unit buttons, the client's unit of each slot, as the battle itself
+// finds them: with no HUD at all, each unit that can take a command gets one.
+TEST_F(BattleFlowTest, AutomaticBattleCommandsTheUnitOfEverySlotWithoutAHud)
+{
+    StartFirstWave();
+    const auto client = ctrl->ClientParty();
+    ctrl->_resetCommand();
+    ctrl->DecideAutoCommands(false);
+    for (int i = 0; i < client->UnitCount(); ++i) {
+        const Ref<BattleUnit> unit = client->GetUnitFromIndex(i);
+        EXPECT_NE(unit->CmdSel()->type, BattleUnit::CmdSelType::None) << unit->Slot();
+        EXPECT_TRUE(unit->CmdSel()->MainTarget) << unit->Slot();
+    }
+}
+
 TEST_F(BattleFlowTest, AutomaticCommandsTakeTheSpecialMoveOnlyWhenTheGaugePaysForIt)
 {
     StartFirstWave();
