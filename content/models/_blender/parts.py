@@ -1103,11 +1103,13 @@ HEM_LINE_HEIGHT = 0.012
 HAORI_SEGMENTS = 26
 HAORI_CLEARANCE = 0.012
 # The haori's cord across her chest from front to front, dipping to a round gold clasp (height of its ends, of its
-# middle; how far before her the middle hangs, clear of the crossed collar; the clasp's radius and thickness).
+# middle; how far before her the middle hangs, clear of the crossed collar; the clasp's radius and thickness). The
+# clasp is as large against her as her card's: 15 of its units round, where the card's figure is some 840 units to the
+# metre from her eyes to her hakama's bow, so that its flame still reads at the dress-up's distance.
 HAORI_CORD_HEIGHTS = (1.075, 1.04)
 HAORI_CORD_DEPTH = -0.119
 HAORI_CORD_RADIUS = 0.0028
-HAORI_CLASP = (0.014, 0.004)
+HAORI_CLASP = (0.018, 0.004)
 # The emblem on the clasp's face, as every warden's card draws it: the lantern flame of her order, in her colour
 # darkened by a quarter towards the pictures' ink (their "dark 25"), two thirds as tall as the clasp is broad, just
 # before the gold. Its outline and the tongue of gold left inside it are cubic curves from the point before each, as
