@@ -112,8 +112,9 @@ LIFT_OUT_NONE = -0.25
 LIFT_OUT_FULL = -0.05
 # An arm risen as far and come in across her front swings the drapes out instead, by up to this much, so that the
 # hair over her shoulder rides outside its elbow: left where it hung, the braid lay at the sword arm's elbow as the
-# upper arm came level before her, turned in, and the forearm rose from it for the single special's second cut.
-LIFT_ACROSS = 10.0
+# upper arm came level before her, turned in, and the forearm rose from it for the single special's second cut; by
+# half as much, the forearm still came up through the braid's front at the elbow.
+LIFT_ACROSS = 20.0
 
 
 def smooth_share(value, start, end):

@@ -1241,17 +1241,15 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 }
 
 // Where her hair still goes through an arm (her hair's id and a clip), and the most of its triangles that it may
-// there, over both dresses and either arm: the battle's large moves (the cut, the specials and the victory raise the
-// sword arm through the braid and the waves that hang before her shoulder), and what hangs by her arms in calmer
-// clips. With the springs at rest; in the game they know only her head, chest and thighs.
+// there, over both dresses and either arm: the battle's large moves (the cut, the specials and the victory bring the
+// sword arm through the waves that hang before her shoulder). With the springs at rest; in the game they know only her
+// head, chest and thighs.
 constexpr StillListed<int> HairStillCrossingArms[] = {
     // The waves before her shoulders.
     {"HAIR_0005", "attack", 22},
     {"HAIR_0005", "special_single", 20},
     {"HAIR_0005", "special_all", 19},
     {"HAIR_0005", "victory", 20},
-    // The braid over her right shoulder.
-    {"HAIR_0008", "special_single", 3},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
