@@ -1223,6 +1223,22 @@ def blossoms():
 # Her own fox mask sits on the left of her head, where the accessory's sits on the right.
 HAIR_MASK_ON_HEAD = (72, 1.48, 0.06)
 HAIR_MASK_TURN = (-14, -22, 58)
+# Two red cords hang from under it beside her face, as her card draws them: where they hang from (turn round her
+# head, height, how far out over the skull), and each one's length and how far it swings out from her cheek.
+MASK_CORDS_FROM = (70, 1.435, 0.05)
+MASK_CORDS = [(0.075, 0.004), (0.06, 0.02)]
+MASK_CORD_RADIUS = 0.002
+
+
+def mask_cords():
+    """The red cords that hang from under her own fox mask, the mask's own red."""
+    red = material("HAIR_mask_red", hex_colour("#d8283a"), hex_colour("#a01c2c"), outline=0.0)
+    top = parts.on_head(*MASK_CORDS_FROM)
+    out = (top - parts.HEAD_CENTRE) * Vector((1, 1, 0))
+    out.normalize()
+    return [shapes.tube(f"mask_cord_{k}", [top, top + out * swing + Vector((0, 0, -length))],
+                        [(MASK_CORD_RADIUS, MASK_CORD_RADIUS)] * 2, red, segments=5)
+            for k, (length, swing) in enumerate(MASK_CORDS)]
 
 
 def hair_ornament(look):
@@ -1240,7 +1256,7 @@ def hair_ornament(look):
     if ornament == "blossom":
         return blossoms()
     if ornament == "mask":
-        return worn_on_head(fox_mask("HAIR_mask"), HAIR_MASK_ON_HEAD, HAIR_MASK_TURN, MASK_SIZE)
+        return worn_on_head(fox_mask("HAIR_mask"), HAIR_MASK_ON_HEAD, HAIR_MASK_TURN, MASK_SIZE) + mask_cords()
     if ornament in ("", "bows"):
         return []  # the twin tails' bows are their ties
     raise ValueError(f"the ornament \"{ornament}\" is not made yet")
