@@ -387,10 +387,12 @@ public:
     // What the support hand asks as it reserves and cancels: the card's order of this turn stands while the card is
     // reserved (made on its chosen target if it has none) and is cancelled once it is not. Whether one stands.
     bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref<BattleObject>& target);
-    // A card that cannot take effect, which the player uses all the same, as the hand asks: its party spends what the
-    // hand shows it cost (and with a card that is no leverage card, the cost reduction of the turn); then, once the
-    // hand has taken the card out, it goes to the discard pile as a played card does.
-    void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost);
+    // A card that cannot take effect, which the player uses all the same, as the hand asks: it costs a leverage card
+    // all the gauge that its side's reserved cards leave, any other its use cost less the party's reduction, which the
+    // hand shows; its party spends that (and with a card that is no leverage card, the cost reduction of the turn);
+    // then, once the hand has taken the card out, it goes to the discard pile as a played card does.
+    int UnusableSupportCost(const Ref<BattleSupport>& card) const;
+    void SpendUnusableSupport(const Ref<BattleSupport>& card);
     void DiscardSupport(const Ref<BattleSupport>& card);
     // The orders of a turn (BattleOrders.cpp). Each queues what it makes; none where the source lacks the skill.
     std::shared_ptr<BattleOrder> NewAttackOrder(const Ref<BattleUnit>& sourceUnit,

@@ -161,10 +161,16 @@ bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref
     return battle && battle->KeepSupportOrder(card, isReserved, target);
 }
 
-void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost)
+std::optional<int> UnusableSupportCost(const Ref<BattleSupport>& card)
+{
+    const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance();
+    return battle ? std::optional<int>(battle->UnusableSupportCost(card)) : std::nullopt;
+}
+
+void SpendUnusableSupport(const Ref<BattleSupport>& card)
 {
     if (const Ref<BattleCtrlNx> battle = BattleCtrlNx::Instance())
-        battle->SpendUnusableSupport(card, cost);
+        battle->SpendUnusableSupport(card);
 }
 
 void DiscardSupport(const Ref<BattleSupport>& card)

@@ -110,9 +110,11 @@ std::optional<int> OrderedSupportCost();
 // the card is reserved and has none, cancelled once it is no longer reserved. Whether one stands; outside a battle
 // none does.
 bool KeepSupportOrder(const Ref<BattleSupport>& card, bool isReserved, const Ref<BattleObject>& target);
-// Asks the battle to spend a card that cannot take effect for what the hand shows it cost, as the player chose, and
-// then, once the hand has taken it out, to discard it; outside a battle nothing changes.
-void SpendUnusableSupport(const Ref<BattleSupport>& card, int cost);
+// What a card that cannot take effect costs to use all the same, as the battle reckons it; none outside a battle.
+std::optional<int> UnusableSupportCost(const Ref<BattleSupport>& card);
+// Asks the battle to spend a card that cannot take effect for that cost, as the player chose, and then, once the hand
+// has taken it out, to discard it; outside a battle nothing changes.
+void SpendUnusableSupport(const Ref<BattleSupport>& card);
 void DiscardSupport(const Ref<BattleSupport>& card);
 
 // The command phase's picture window framing the unit (none: the window empties).

@@ -69,11 +69,22 @@ bool BattleCtrlNx::KeepSupportOrder(const Ref<BattleSupport>& card, bool isReser
     return order != nullptr;
 }
 
-void BattleCtrlNx::SpendUnusableSupport(const Ref<BattleSupport>& card, int cost)
+int BattleCtrlNx::UnusableSupportCost(const Ref<BattleSupport>& card) const
+{
+    const std::shared_ptr<BattleParty> party = card ? card->Party() : nullptr;
+    if (!party)
+        return 0;
+    if (IsLeverageCard(*card))
+        return party->SupportGauge() - GetSupportOrderCostByTeam(card->Team(), true);
+    return party->GetSupReducedCost(card->GetUseGauge());
+}
+
+void BattleCtrlNx::SpendUnusableSupport(const Ref<BattleSupport>& card)
 {
     const std::shared_ptr<BattleParty> party = card ? card->Party() : nullptr;
     if (!party)
         return;
+    const int cost = UnusableSupportCost(card);
     if (!IsLeverageCard(*card))
         party->ResetSupReducedCost();
     card->ConsumeGauge(cost, true);

@@ -439,14 +439,10 @@ void UIBattleSupportCtrl::RefreshIconState(UIBattleSupportIcon& icon, int positi
     icon.SetLeverageAlpha(leverageLevel);
 }
 
+// The battle reckons the cost, which the question shows and the battle then spends.
 int UIBattleSupportCtrl::_getUseGauge(const Ref<BattleSupport>& sup) const
 {
-    if (!sup)
-        return 0;
-    if (HasLeverageSkill(*sup))
-        return GetSupportGaugeDispValue();
-    const std::shared_ptr<BattleParty> party = ClientParty();
-    return party ? party->GetSupReducedCost(sup->GetUseGauge()) : sup->GetUseGauge();
+    return HudLinks::UnusableSupportCost(sup).value_or(0);
 }
 
 // Reservations.
@@ -668,7 +664,7 @@ void UIBattleSupportCtrl::StepConfirmDiscard()
         return;
     }
     // The battle spends and discards the card; the hand shows the gauge it leaves and takes the card out between.
-    HudLinks::SpendUnusableSupport(card, _getUseGauge(card));
+    HudLinks::SpendUnusableSupport(card);
     _onExecSupport(card);
     HudLinks::DiscardSupport(card);
     wasButtonBlocked = facade->SetBlockButton(true);

@@ -670,6 +670,25 @@ TEST_F(BattleFlowTest, APlayedSupportCardGoesToTheDiscardPileWithoutAHud)
     }
 }
 
+// A card that cannot take effect, used all the same, costs its use cost less the turn's reduction, which it ends: the
+// battle reckons that cost itself, which the hand only shows.
+TEST_F(BattleFlowTest, AnUnusableCardCostsItsUseLessTheTurnsReductionAndEndsIt)
+{
+    constexpr int Reduction = 5;
+    StartFirstWave();
+    const auto party = ctrl->ClientParty();
+    const Ref<BattleSupport> card = party->GetSupport(BattleParty::EBelong::Hand, 0);
+    ASSERT_TRUE(card);
+    ASSERT_GT(card->GetUseGauge(), Reduction);
+    party->SetSupportGauge(80);
+    party->SetCostDownNow(Reduction);
+    const int cost = card->GetUseGauge() - Reduction;
+    EXPECT_EQ(ctrl->UnusableSupportCost(card), cost);
+    ctrl->SpendUnusableSupport(card);
+    EXPECT_EQ(party->SupportGauge(), 80 - cost);
+    EXPECT_EQ(party->CostDownNow(), 0);
+}
+
 // The orders of one turn, as the sort leaves them: the card first, then by speed class and agility, the player's
 // before the enemy's at equal agility.
 TEST_F(BattleFlowTest, ATurnsOrdersRunCardFirstThenBySpeedClassAndAgility)
