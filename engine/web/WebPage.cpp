@@ -1,7 +1,9 @@
 #include "engine/web/WebPage.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/web/HtmlHost.h"
+#include "engine/web/PageShape.h"
 
 #include <atomic>
 #include <system_error>
@@ -70,13 +72,21 @@ struct PageLayout {
         host.SetViewSize(viewSize);
     }
 
-    void LayOut(const std::string& html, int width)
+    // A page that nests past what a layout can bear is read no further: the notice of failure is laid out instead.
+    void LayOut(const std::string& html, int width, bool checksShape)
     {
+        if (checksShape)
+            shape = PageShape::Of(html);
+        // The notice is a literal, and so ends in a null.
+        const char* shown = shape.IsWithinBounds() ? html.c_str() : WebPage::FailureNotice.data();
         context.load_master_stylesheet(DefaultStyles);
         host.BeginParse();
-        document = litehtml::document::createFromUTF8(html.c_str(), &host, &context);
+        document = litehtml::document::createFromUTF8(shown, &host, &context);
         document->render(width);
     }
+
+    // As read by this layout; a page not read again counts as within the bounds.
+    PageShape shape;
 
     HtmlHost host;
     litehtml::context context;
@@ -175,10 +185,13 @@ void WebPage::StartLayout()
     job->layout = std::make_unique<PageLayout>(url, resources.TakeSnapshot(), viewSize);
     job->hasSettledStyleSheets = !resources.IsFetchingStyleSheets();
     const int width = ToInt(viewSize.x);
+    // The page's nesting is read once, by its first layout, away from the game's thread: a page of megabytes takes
+    // a good part of a second to read.
+    const bool checksShape = !isShapeRead;
     ++runningLayouts;
     try {
-        std::thread([shared = job, text = html, width]() mutable {
-            shared->layout->LayOut(*text, width);
+        std::thread([shared = job, text = html, width, checksShape]() mutable {
+            shared->layout->LayOut(*text, width, checksShape);
             shared->isDone = true;
             // What a closed page left is freed here, before the layout counts as over.
             shared.reset();
@@ -187,7 +200,7 @@ void WebPage::StartLayout()
         }).detach();
     } catch (const std::system_error&) {
         // With no thread to spare the frame waits for it.
-        job->layout->LayOut(*html, width);
+        job->layout->LayOut(*html, width, checksShape);
         job->isDone = true;
         --runningLayouts;
     }
@@ -198,6 +211,7 @@ bool WebPage::TakeLayout()
     if (!job || !job->isDone)
         return false;
     const std::shared_ptr<Job> done = std::exchange(job, nullptr);
+    KeepShapeOf(*done->layout);
     FetchWanted(*done->layout);
     // As a browser holds its first paint, a layout that lacks a style sheet still on its way is never shown: the
     // page would flash unstyled for as long as the sheet took, which no two loads share.
@@ -205,6 +219,16 @@ bool WebPage::TakeLayout()
         return false;
     layout = std::move(done->layout);
     return true;
+}
+
+void WebPage::KeepShapeOf(const PageLayout& done)
+{
+    isShapeRead = true;
+    if (done.shape.IsWithinBounds())
+        return;
+    Log::Warning("A page nests its elements at least {} deep or its tables {}, past what a layout can bear",
+                 done.shape.depth, done.shape.tableNesting);
+    html = std::make_shared<const std::string>(FailureNotice);
 }
 
 void WebPage::FetchWanted(const PageLayout& wantedBy)

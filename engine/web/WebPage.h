@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace litehtml {
 class context;
@@ -22,6 +23,10 @@ struct PageLayout;
 // was still on its way is not shown, so a page with sheets first shows once they have arrived or failed.
 class WebPage {
 public:
+    // Shown in place of a page that could not be had, or that nests deeper than a layout can bear (`PageShape`).
+    static constexpr std::string_view FailureNotice =
+        R"(<p style="margin-top: 120px; text-align: center; color: #666">ページを表示できませんでした。</p>)";
+
     WebPage(const std::string& url, std::string_view html, Vector2 viewSize);
     ~WebPage();
 
@@ -51,6 +56,8 @@ private:
     void StartLayout();
     // True if one came back that is to be shown.
     bool TakeLayout();
+    // A page found past the bounds of `PageShape` is the notice of failure from then on.
+    void KeepShapeOf(const PageLayout& done);
     void FetchWanted(const PageLayout& wantedBy);
 
     std::string url;
@@ -60,6 +67,7 @@ private:
     std::shared_ptr<Job> job;
     // Something changed while a layout ran: it is done again once that one is back.
     bool isStale = false;
+    bool isShapeRead = false;
     std::unique_ptr<PageLayout> layout;
 };
 

@@ -54,9 +54,6 @@ namespace {
 constexpr int OverlayOrder = 32000;
 constexpr Vector2 TopLeft{0, 1};
 
-constexpr std::string_view FailureNotice =
-    R"(<p style="margin-top: 120px; text-align: center; color: #666">ページを表示できませんでした。</p>)";
-
 Ref<RectTransform> AddFilling(std::string name, const Component& parent)
 {
     const Ref<RectTransform> rect =
@@ -224,7 +221,7 @@ void WebView::Fetch()
 
 void WebView::OpenPage(const std::string& url, const std::string* body)
 {
-    page = std::make_unique<WebPage>(url, body ? *body : FailureNotice, sheet->Size());
+    page = std::make_unique<WebPage>(url, body ? *body : WebPage::FailureNotice, sheet->Size());
     needsPaint = true;
     needsPlacing = true;
     SetScroll(0);

@@ -65,10 +65,22 @@ HttpReply ServeLateSheet()
     return ServeWhen(isLateSheetReleased, LateStyles);
 }
 
+// Nested far deeper than any page needs: laid out, it would take seconds and hundreds of megabytes.
+std::string NestedPage()
+{
+    constexpr int Depth = 5000;
+    std::string page;
+    for (int level = 0; level < Depth; ++level)
+        page += "<div>";
+    return page + "奥の一行";
+}
+
 HttpReply Serve(const HttpRequest& request)
 {
     if (request.target == "/huge.html")
         return {.body = "<p>" + std::string(PageFetch::MaxSize, 'x') + "</p>"};
+    if (request.target == "/nested.html")
+        return {.body = NestedPage()};
     if (request.target == "/slow.html")
         return ServeWhen(isSlowPageReleased, "<p>遅いページ</p>");
     if (request.target == "/help/late.html")
@@ -256,6 +268,12 @@ TEST_F(WebViewTest, GivesUpOnAPageThatIsTooLargeOrTooSlow)
     FinishLoading();
     EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
     isSlowPageReleased = true;
+}
+
+TEST_F(WebViewTest, GivesUpOnAPageNestedPastWhatALayoutCanBear)
+{
+    Open(server.Url() + "/nested.html");
+    EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
 }
 
 TEST_F(WebViewTest, SaysSoWhenAPageFailsAndGoesWithItsObject)

@@ -1,0 +1,82 @@
+#include "engine/web/PageShape.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Engine::Testing {
+namespace {
+
+std::string Repeated(std::string_view part, int count)
+{
+    std::string text;
+    for (int index = 0; index < count; ++index)
+        text += part;
+    return text;
+}
+
+// Paragraphs, each ending a bold text of an id of its own, which the parser opens again in all that follow.
+std::string FormattingOfEachId(int count)
+{
+    std::string text;
+    for (int id = 0; id < count; ++id)
+        text += "<p><b id=" + std::to_string(id) + ">太字</p>";
+    return text;
+}
+
+// Past either bound, whichever way the markup reaches there.
+constexpr int PastTheDepth = PageShape::MaxDepth + 1;
+
+struct ShapeCase {
+    std::string what;
+    std::string html;
+    int depth;
+    int tableNesting = 0;
+};
+
+TEST(PageShape, ReadsTheNestingThatTheParserWouldBuild)
+{
+    const ShapeCase cases[] = {
+        {"plain nesting", "<html><body><div><p>a <b>b</b></p></div></body></html>", 5},
+        {"empty elements hold nothing", "<div>" + Repeated("<br><img src=a.png><hr/>", 300) + "</div>", 2},
+        {"list items end each other", "<ul>" + Repeated("<li>項目<a href=#x>一</a>", 300) + "</ul>", 3},
+        {"options, terms and paragraphs",
+         "<select>" + Repeated("<option>選ぶ", 300) + "</select>" +
+             Repeated("<dl><dt>語<dd>意味</dl><p>段落<p>段落", 300),
+         2},
+        {"rows and cells end each other", "<table>" + Repeated("<tr><td>一<td>二<th>三", 300) + "</table>", 3, 1},
+        {"formatting opened again is held to three alike", Repeated("<p><b>太字</p>", 300), 4},
+        {"comments and declarations", "<!DOCTYPE html><?xml version='1.0'?><!-- " + Repeated("<div>", 300) + " -->", 0},
+        {"raw text", "<script>" + Repeated("<div>", 300) + "</script><style/>" + Repeated("<div>", 300) + "</style>",
+         1},
+        {"a quoted '>' is no tag's end", R"(<div title=">"><a title="<div><div>">a</a></div>)", 2},
+        {"svg closes its own elements", "<svg>" + Repeated("<path d='M0 0'/>", 300) + "</svg>", 2},
+        {"tables within their bound", Repeated("<table><tr><td>", PageShape::MaxTableNesting), 3 * 8, 8},
+    };
+    for (const ShapeCase& shapeCase : cases) {
+        const PageShape shape = PageShape::Of(shapeCase.html);
+        EXPECT_EQ(shape.depth, shapeCase.depth) << shapeCase.what;
+        EXPECT_EQ(shape.tableNesting, shapeCase.tableNesting) << shapeCase.what;
+        EXPECT_TRUE(shape.IsWithinBounds()) << shapeCase.what;
+    }
+}
+
+TEST(PageShape, APageReachesPastItsBoundsHoweverItsMarkupGetsThere)
+{
+    const std::pair<std::string, std::string> pages[] = {
+        {"nested divisions", Repeated("<div>", PastTheDepth)},
+        {"nested tables", Repeated("<table><tr><td>", PageShape::MaxTableNesting + 1)},
+        {"end tags that close nothing", Repeated("<div></span></b>", PastTheDepth)},
+        {"an end tag that stops at a division", Repeated("<span><div></span>", PastTheDepth)},
+        {"formatting told apart by its attributes", FormattingOfEachId(PastTheDepth)},
+        {"self-closed divisions", Repeated("<div/>", PastTheDepth)},
+        {"a comment that ends as it begins", "<!-->" + Repeated("<div>", PastTheDepth) + "-->"},
+        {"an svg's style, whose text is markup", "<svg><style>" + Repeated("<g>", PastTheDepth)},
+        {"list items in lists", Repeated("<ul><li>", PastTheDepth / 2 + 1)},
+    };
+    for (const auto& [what, html] : pages)
+        EXPECT_FALSE(PageShape::Of(html).IsWithinBounds()) << what;
+}
+
+} // namespace
+} // namespace Engine::Testing
