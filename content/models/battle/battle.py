@@ -24,11 +24,18 @@ def crouch(depth):
             "j_spine": (14 * depth, 0, 0), "j_chest": (6 * depth, 0, 0)}
 
 
+# The free forearm raised before her as she gathers low with the blade behind her, her hand up before her chest:
+# bent no further than the idle's, the end of the waves before her left shoulder hung within the festival kimono's
+# wide sleeve all through the crouch (by 17-19 of their triangles; bent 30 degrees further than the idle's, by 7).
+GATHERED_FREE_FOREARM = {"j_forearm_L": (-45, 0, 0)}
+
+
 def sword_back():
     """The blade held low behind her right hip, ready to be drawn across: the upper arm swung back by half as much
     as it is swung out, where by as much it went through the twin tails that hang behind her shoulder."""
-    return {"j_arm_R": (15, 30, -20), "j_forearm_R": (-30, 0, 0), "j_hand_R": (-40, 0, 30),
-            "j_arm_L": (-30, 20, 20), "j_spine": (0, 0, 20), "j_chest": (0, 0, 12), "j_head": (0, 0, -24)}
+    return merge({"j_arm_R": (15, 30, -20), "j_forearm_R": (-30, 0, 0), "j_hand_R": (-40, 0, 30),
+                  "j_arm_L": (-30, 20, 20), "j_spine": (0, 0, 20), "j_chest": (0, 0, 12), "j_head": (0, 0, -24)},
+                 GATHERED_FREE_FOREARM)
 
 
 def key_clip(armature, name, keys):
