@@ -1,12 +1,11 @@
 #include "game/core/run/Hosting.h"
 #include "game/network/calls/HomeCalls.h"
+#include "tests/bench/FrameTimes.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 #include "tests/server/GameServer.h"
 
 #include <benchmark/benchmark.h>
-
-#include <numeric>
 
 // A crowd of calls that may change what the player holds, one after another as a player makes them on a screen of
 // purchases, against the test server: the main thread's work in the frames that carry them, which holds the temp save's
@@ -15,11 +14,6 @@ namespace VQX {
 namespace {
 
 constexpr int CallsInACrowd = 20;
-
-double SecondsOf(const std::vector<double>& frameMilliseconds)
-{
-    return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / 1000;
-}
 
 void HoldingsCallsMade(benchmark::State& state)
 {
@@ -32,7 +26,7 @@ void HoldingsCallsMade(benchmark::State& state)
             driver.WaitUntil("the call's end", [&made] { return !made; });
         }
         const std::vector<double> frames = driver.TakeFrameTimes();
-        state.SetIterationTime(SecondsOf(frames) / CallsInACrowd);
+        state.SetIterationTime(Bench::SecondsOf(frames) / CallsInACrowd);
         state.counters["frames_a_call"] = static_cast<double>(frames.size()) / CallsInACrowd;
         driver.Server().ForgetCalls();
     }

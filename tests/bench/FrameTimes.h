@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <numeric>
+#include <vector>
 
 // The timing of the game's frames that the benchmarks of whole screens share.
 namespace VQX::Bench {
@@ -23,6 +25,13 @@ inline double Megabytes(std::int64_t bytes)
 {
     constexpr double BytesPerMegabyte = 1024.0 * 1024.0;
     return static_cast<double>(bytes) / BytesPerMegabyte;
+}
+
+// What the frames of the driver's record (`Driver::TakeFrameTimes`, each in milliseconds) took together, in seconds.
+inline double SecondsOf(const std::vector<double>& frameMilliseconds)
+{
+    constexpr double MillisecondsPerSecond = 1000;
+    return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / MillisecondsPerSecond;
 }
 
 // The allocator keeps much of what was freed, more or less by how the threads happened to share the heap: over the

@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <numeric>
 
 // The whole game as a player meets it, after the end of the service, drawn by the software driver at 1280x720. The
 // goals: home within 1 s of work after the touch on the title; a frame of home under 2 ms in all and one of a scrolling
@@ -33,11 +32,6 @@ constexpr int Trips = 100;
 constexpr float SettleSeconds = 3;
 constexpr float TripSettleSeconds = 1;
 constexpr float ScrollUnitsPerFrame = 30;
-
-double SecondsOf(const std::vector<double>& frameMilliseconds)
-{
-    return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / 1000;
-}
 
 // The options of a game that draws every frame, as the window does.
 Journey::Options Drawn()
@@ -76,7 +70,7 @@ void TitleTouchToHome(benchmark::State& state)
         const double gameStart = Time::UnscaledElapsed();
         Journey::LogInFromTitle(driver);
         const std::vector<double> frames = driver.TakeFrameTimes();
-        state.SetIterationTime(SecondsOf(frames));
+        state.SetIterationTime(Bench::SecondsOf(frames));
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["game_s"] = Time::UnscaledElapsed() - gameStart;
         state.counters["felt_s"] = driver.TakeFeltSeconds();

@@ -1,22 +1,16 @@
 #include "engine/scene/Time.h"
+#include "tests/bench/FrameTimes.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
 #include "tests/driver/Title.h"
 
 #include <benchmark/benchmark.h>
 
-#include <numeric>
-
 // The way from the touch on the title to the home screen that takes touches, against the test server, at a start after
 // the first: the game's sounds are set up from the bundles there, and the streams extracted at the first start serve
 // again. The goal: under 5 s of game time, of which 1.3 s are the fades.
 namespace VQX {
 namespace {
-
-double SecondsOf(const std::vector<double>& frameMilliseconds)
-{
-    return std::accumulate(frameMilliseconds.begin(), frameMilliseconds.end(), 0.0) / 1000;
-}
 
 void OnlineTitleTouchToHome(benchmark::State& state)
 {
@@ -32,7 +26,7 @@ void OnlineTitleTouchToHome(benchmark::State& state)
         const double gameStart = Engine::Time::UnscaledElapsed();
         Journey::LogInFromTitle(driver);
         const std::vector<double> frames = driver.TakeFrameTimes();
-        state.SetIterationTime(SecondsOf(frames));
+        state.SetIterationTime(Bench::SecondsOf(frames));
         state.counters["frames"] = static_cast<double>(frames.size());
         state.counters["game_s"] = Engine::Time::UnscaledElapsed() - gameStart;
         state.counters["felt_s"] = driver.TakeFeltSeconds();
