@@ -73,10 +73,10 @@ void UIQuestEventRewardItem::SetData(const eventReward& step, int receivedPoints
     present->SetData(step.mail_attachment_type, step.mail_attachment_content, step.mail_attachment_option,
                      step.mail_attachment_num);
     icon_Loader->CreateIcon_ByPresentData(present);
-    if (const Ref<ButtonController> iconButton = icon_Loader->Button()) {
+    // It takes no presses, yet stays enabled: a disabled icon lies under its shade, and a reward still to come is
+    // shown in colour.
+    if (const Ref<ButtonController> iconButton = icon_Loader->Button())
         iconButton->SetPushEnable(false);
-        iconButton->SetEnable(false);
-    }
     num_GO->SetActive(true);
     num_Text->SetText(std::to_string(present->PresentNum()));
     if (const Ref<Animator> animator = icon_Loader->GetGameObject()->GetComponent<Animator>())
