@@ -405,6 +405,17 @@ std::vector<PixelRect> AreasOf(std::span<const PicturePart> parts)
     return areas;
 }
 
+// Whether the rectangles, which share no pixel, hold all of each area.
+bool HoldAll(std::span<const PixelRect> rects, std::span<const PixelRect> areas)
+{
+    return std::ranges::all_of(areas, [&](const PixelRect& area) {
+        std::int64_t held = 0;
+        for (const PixelRect& rect : rects)
+            held += rect.Intersection(area).Pixels();
+        return held == area.Pixels();
+    });
+}
+
 // A camera that clears to a ground which its filters keep draws into a picture of the view's size, as any filtered
 // camera that clears does, and the first filter reads that picture over the parts that the camera drew into alone,
 // into the target, cleared to the ground: a 3D view's empty ground costs that filter nothing, and its taps read the
@@ -419,7 +430,9 @@ void DrawFilteredOverItsGround(const Camera& camera, const std::vector<Ref<Image
     CollectInto(&camera, state->list, WholeOf(*picture), DrawList::Joining::WithTheLastOnly);
     DrawCollected(&camera, state->list, *picture);
     const std::vector<PicturePart> parts = PartsInView(*picture, DrawnAreas(state->list, reach), view);
-    Gl::Device::Get().Clear(target.DeviceSurface(), view, camera.BackgroundColor());
+    // The first filter writes every pixel of the parts: a stage whose sky fills the view leaves no ground to clear.
+    if (!HoldAll(AreasOf(parts), {&view, 1}))
+        Gl::Device::Get().Clear(target.DeviceSurface(), view, camera.BackgroundColor());
     bool inTarget = false;
     const auto putInTarget = [&] {
         if (!std::exchange(inTarget, true))
@@ -1410,19 +1423,6 @@ std::optional<std::vector<PixelRect>> BandSinceShown(const StageViews& stage, co
         return std::nullopt;
     band->insert(band->end(), shown->band.begin(), shown->band.end());
     return WorthRedrawingApart(std::move(*band), WholeOf(screen));
-}
-
-// Whether the rectangles, which share no pixel, hold all of each area.
-bool HoldAll(std::span<const PixelRect> rects, std::span<const PixelRect> areas)
-{
-    return std::ranges::all_of(areas, [&](const PixelRect& area) {
-        std::int64_t held = 0;
-        for (const PixelRect& rect : rects) {
-            const PixelRect both = rect.Intersection(area);
-            held += std::int64_t{both.width} * both.height;
-        }
-        return held == std::int64_t{area.width} * area.height;
-    });
 }
 
 // Lays a kept view's picture down within those areas alone, as DrawKept or DrawKeptLayer lays all of it.

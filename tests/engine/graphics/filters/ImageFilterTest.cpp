@@ -245,6 +245,27 @@ TEST_F(ImageFilterTest, ACameraThatClearsToAGroundThatItsFiltersKeepRunsThemOnly
     EXPECT_EQ(red->added, 2) << "the light adds to all of it either way";
 }
 
+// What the camera drew may fill the view, so that its filter writes all of it and none of the ground shows; once it
+// draws less, the ground is back around it.
+TEST_F(ImageFilterTest, OverItsGroundAViewThatTheCameraFillsShowsWhatItDrewEverywhere)
+{
+    camera->SetClearMode(ClearMode::SolidColor);
+    camera->SetBackgroundColor(Blue);
+    const Ref<Image> box = AddBox(canvas, {0, 0, ScreenWidth, ScreenHeight}, Red);
+    const auto grey = AddFilter<GroundKeepingGreyFilter>();
+    grey->ground = Blue;
+    const Color greyRed{0.299f, 0.299f, 0.299f};
+    Draw();
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(ScreenWidth - 1, ScreenHeight - 1), std::pair(150, 20)})
+        EXPECT_TRUE(Shows(x, y, greyRed)) << x << ", " << y;
+
+    box->GetRectTransform()->SetOffsets({140, 70}, {180, 110});
+    Draw();
+    EXPECT_TRUE(Shows(ScreenWidth / 2, ScreenHeight / 2, greyRed));
+    EXPECT_TRUE(Shows(0, 0, Blue));
+    EXPECT_TRUE(Shows(ScreenWidth - 1, ScreenHeight - 1, Blue));
+}
+
 TEST_F(ImageFilterTest, AFilterThatFailsIsPassedOver)
 {
     AddBox(canvas, {0, 0, 320, 180}, Red);
