@@ -110,6 +110,19 @@ bool WritesStencil(const DrawState& state)
     return state.maskRole == MaskRole::Open || StencilRuleOf(state).operation != StencilOperation::Keep;
 }
 
+// Whether a batch may leave a material's mark in the stencil: meshes mark only the ground shadows' bit, masks their
+// own bits.
+bool WritesMaterialMarks(const DrawList::Batch& batch)
+{
+    return batch.mesh < 0 && StencilRuleOf(batch.state).operation != StencilOperation::Keep;
+}
+
+// Whether a batch reads no stencil bits but the materials' marks.
+bool ReadsMaterialMarksAlone(const DrawList::Batch& batch)
+{
+    return batch.mesh < 0 && batch.state.maskDepth == 0 && batch.state.maskRole == MaskRole::Content;
+}
+
 // Whether a pixel under half covered is kept out of the stencil that the draw writes.
 bool CutsOutShape(const DrawState& state, const Shader& shader)
 {
@@ -732,21 +745,35 @@ void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstF
     glDisable(GL_CULL_FACE);
 }
 
-// With a depth and stencil buffer, cleared, only where the list needs one.
+// With a depth and stencil buffer, cleared, only where the list needs one, and not again for a list that finds it as
+// cleared.
 void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
 {
     const bool usesStencil = std::ranges::any_of(list.Batches(), UsesStencil) || HasGroundShadows(list);
     const bool testsDepth = TestsDepth(list);
-    if (depth)
+    if (depth) {
         target.BindForDrawing(*depth);
-    else
-        target.BindForDrawing(usesStencil || testsDepth);
-    if (usesStencil || testsDepth || depth) {
-        glDisable(GL_SCISSOR_TEST);
-        glStencilMask(AllStencilBits);
-        glDepthMask(GL_TRUE);
-        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ClearDepthAndStencil();
+        return;
     }
+    target.BindForDrawing(usesStencil || testsDepth);
+    if (!usesStencil && !testsDepth)
+        return;
+    // The edge pass over a view that meshes have just been drawn into finds the stencil as their clear left it: it
+    // tests and writes the materials' marks alone, and the meshes wrote none.
+    const bool findsMarksClear =
+        target.HasClearMaterialMarks() && std::ranges::all_of(list.Batches(), ReadsMaterialMarksAlone);
+    if (testsDepth || !findsMarksClear)
+        ClearDepthAndStencil();
+    target.SetClearMaterialMarks(std::ranges::none_of(list.Batches(), WritesMaterialMarks));
+}
+
+void Device::ClearDepthAndStencil()
+{
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(AllStencilBits);
+    glDepthMask(GL_TRUE);
+    glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 // Opaque surfaces first, so that what blends with them, or lies on them, finds them; then the rest in order, from

@@ -67,6 +67,7 @@ private:
     enum class Reading : std::uint8_t { AsDrawn, AsItStands };
 
     void BindTarget(Surface& target, const DrawList& list, Surface* depth);
+    void ClearDepthAndStencil();
     // Draws the list's batches from the first into the bound target, and leaves the state as the flat batches want it.
     void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);

@@ -102,6 +102,10 @@ public:
     // With the depth and stencil of `depth`, a surface of the same size in the format Depth.
     void BindForDrawing(Surface& depth);
     bool IsDepth() const { return format == Format::Depth; }
+    // Whether its own stencil holds no mark of a material since the device last cleared it, as the device tells: a
+    // list that tests those marks alone finds them as it would after a clear of its own.
+    bool HasClearMaterialMarks() const { return hasClearMaterialMarks; }
+    void SetClearMaterialMarks(bool isClear) { hasClearMaterialMarks = isClear; }
     // As the source of a copy, with the target bound for drawing.
     void BindForReading();
     // Draws the surface over the viewport of the bound framebuffer, scaled smoothly or to the nearest pixel.
@@ -136,6 +140,7 @@ private:
     unsigned depthStencil = 0;
     // Whether another surface's depth is attached in place of the own buffer.
     bool attachedDepth = false;
+    bool hasClearMaterialMarks = false;
     bool isOpaque = false;
     bool isWhite = false;
     std::optional<Rect> clearMiddle;

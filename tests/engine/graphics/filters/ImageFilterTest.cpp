@@ -334,6 +334,24 @@ TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeftInEachPart)
     expectColumns({{0, Red}, {Side, Green}, {Side * 3 / 2 - 1, Green}, {Side * 2 - 1, Green}, {Side * 3 - 1, Blue}});
 }
 
+// A sieved blit finds none of the marks that a material left in the target's stencil before it.
+TEST_F(ImageFilterTest, ASievedBlitFindsNoMarkThatADrawingBeforeItLeft)
+{
+    constexpr int Side = 32;
+    const auto allBlue = MakeAsset<Texture>(Bitmap(Side, Side, Color32::From(Blue)));
+    const auto target = MakeAsset<RenderTexture>(Side, Side);
+    const auto marker = Material::Create("default", BlendMode::Replace);
+    marker->SetStencil({.reference = 1, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
+    Graphics::Blit(allBlue.Get(), *target, marker.Get());
+    const auto sieve = Material::Create("test/keeps-red", BlendMode::Replace);
+    const auto pass = Material::Create("test/paints-green", BlendMode::Replace);
+    const PicturePart whole{.from = WholeTexture, .area = {0, 0, Side, Side}};
+    Graphics::BlitSieved(allBlue.Get(), {&whole, 1}, *target, *sieve, *pass);
+    const Bitmap seen = target->ReadPixels();
+    for (const int at : {0, Side / 2, Side - 1})
+        EXPECT_EQ(seen.At(at, at), Color32::From(Green)) << at;
+}
+
 // A clear pixel that a sieve keeps is marked only where the sieve says that it discards what it leaves by itself; a
 // stencil written by any other picture leaves out what is under half covered, as a mask's picture's clear parts.
 TEST_F(ImageFilterTest, ASieveThatDiscardsWhatItLeavesMarksTheClearPixelsThatItKeeps)
