@@ -59,6 +59,9 @@ constexpr std::string_view Rows[] = {"tr"};
 constexpr std::string_view TableSections[] = {"thead", "tbody", "tfoot"};
 constexpr std::string_view Paragraphs[] = {"p"};
 constexpr std::string_view ForeignRoots[] = {"svg", "math"};
+// The start of one of these ends an open one of the same name.
+constexpr std::string_view SelfEnding[] = {"a", "button", "nobr"};
+constexpr std::string_view Headings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
 // The parser keeps no more than this many of one formatting element, with the same attributes, to open again.
 constexpr int MostFormattingAlike = 3;
 
@@ -225,6 +228,8 @@ enum Kind : std::uint32_t {
     ForeignRoot = 1 << 17,
     Table = 1 << 18,
     Option = 1 << 19,
+    EndsItsLike = 1 << 20,
+    Heading = 1 << 21,
 };
 using Kinds = std::uint32_t;
 
@@ -259,6 +264,8 @@ Kinds KindsOf(std::string_view name)
         add(ForeignRoots, ForeignRoot);
         add(Tables, Table);
         add(Options, Option);
+        add(SelfEnding, EndsItsLike);
+        add(Headings, Heading);
         return table;
     }();
     const auto found = kinds.find(name);
@@ -275,7 +282,7 @@ public:
             Measure(1);
             return;
         }
-        EndImpliedBy(kinds);
+        EndImpliedBy(kinds, tag.name);
         Element element{.name = tag.name, .kinds = kinds, .reopenedBefore = reopened.size()};
         if (kinds & Formatting) {
             element.key = tag.name + ' ' + std::string(tag.attributes);
@@ -328,7 +335,7 @@ private:
     }
 
     // A start tag ends the open elements that cannot hold it.
-    void EndImpliedBy(Kinds kinds)
+    void EndImpliedBy(Kinds kinds, std::string_view name)
     {
         if (kinds & ParagraphEnder)
             EndWithin(Paragraph, ButtonScopeBoundary);
@@ -342,7 +349,9 @@ private:
             EndWithin(Row, TableBoundary);
         else if (kinds & TableSection)
             EndWithin(TableSection, TableBoundary);
-        else if ((kinds & Option) && !open.empty() && (open.back().kinds & Option))
+        else if (kinds & EndsItsLike)
+            EndWithin(0, ScopeBoundary, name);
+        else if (!open.empty() && (open.back().kinds & kinds & (Option | Heading)))
             PopTo(open.size() - 1);
     }
 

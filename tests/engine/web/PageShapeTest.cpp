@@ -45,6 +45,7 @@ TEST(PageShape, ReadsTheNestingThatTheParserWouldBuild)
              Repeated("<dl><dt>語<dd>意味</dl><p>段落<p>段落", 300),
          2},
         {"rows and cells end each other", "<table>" + Repeated("<tr><td>一<td>二<th>三", 300) + "</table>", 3, 1},
+        {"links, buttons and headings end their like", Repeated("<a href=#a>一<button>二<h1>三<h2>四", 300), 3},
         {"formatting opened again is held to three alike", Repeated("<p><b>太字</p>", 300), 4},
         {"comments and declarations", "<!DOCTYPE html><?xml version='1.0'?><!-- " + Repeated("<div>", 300) + " -->", 0},
         {"raw text", "<script>" + Repeated("<div>", 300) + "</script><style/>" + Repeated("<div>", 300) + "</style>",
