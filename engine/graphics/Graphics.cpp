@@ -1651,8 +1651,9 @@ void BlitSieved(const Texture* source, std::span<const PicturePart> parts, const
 
 void BlitSieved(const Texture* source, std::span<const SievedParts> groups, const RenderTexture& target)
 {
-    // The sieve marks what it drew; the pass draws only where nothing is marked.
-    constexpr unsigned SievedMark = 1;
+    // The sieve marks what it drew; the pass draws only where that mark is not. A mark that no sieve has left in
+    // the target's stencil since it was last cleared spares the device a clear of it.
+    const auto sievedMark = static_cast<unsigned>(Gl::Device::UnusedMark(target.DeviceSurface()));
     // All of a group's sieves in one draw, then all its passes in one, on one stencil cleared once: the parts share no
     // pixel, so each pass still finds only its own part's marks, and a software device sets up two draws a group,
     // where it set up two for every part.
@@ -1670,12 +1671,13 @@ void BlitSieved(const Texture* source, std::span<const SievedParts> groups, cons
     for (std::size_t index = 0; index < groups.size(); ++index) {
         Material& sieve = *groups[index].sieve;
         sieve.SetStencil(
-            {.reference = SievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
+            {.reference = sievedMark, .compare = StencilCompare::Always, .operation = StencilOperation::Replace});
         list.Add(quadsOf[index], Matrix4(1), {.texture = source, .material = &sieve});
     }
     for (std::size_t index = 0; index < groups.size(); ++index) {
         Material& pass = *groups[index].pass;
-        pass.SetStencil({.reference = 0, .compare = StencilCompare::Equal, .operation = StencilOperation::Keep});
+        pass.SetStencil(
+            {.reference = sievedMark, .compare = StencilCompare::NotEqual, .operation = StencilOperation::Keep});
         list.Add(quadsOf[index], Matrix4(1), {.texture = source, .material = &pass});
     }
     Gl::Device::Get().Submit(target.DeviceSurface(), list);

@@ -110,17 +110,27 @@ bool WritesStencil(const DrawState& state)
     return state.maskRole == MaskRole::Open || StencilRuleOf(state).operation != StencilOperation::Keep;
 }
 
-// Whether a batch may leave a material's mark in the stencil: meshes mark only the ground shadows' bit, masks their
-// own bits.
-bool WritesMaterialMarks(const DrawList::Batch& batch)
+// The mark that a batch's material leaves in the stencil, if it leaves one: meshes mark only the ground shadows' bit,
+// masks their own bits.
+int MaterialMarkOf(const DrawList::Batch& batch)
 {
-    return batch.mesh < 0 && StencilRuleOf(batch.state).operation != StencilOperation::Keep;
+    const StencilRule rule = StencilRuleOf(batch.state);
+    const bool marks = batch.mesh < 0 && rule.operation == StencilOperation::Replace;
+    return marks ? static_cast<int>(rule.reference & MaterialStencilBits) : 0;
 }
 
-// Whether a batch reads no stencil bits but the materials' marks.
-bool ReadsMaterialMarksAlone(const DrawList::Batch& batch)
+// Whether a batch finds every material's mark up to `highest` as it would find none: it reads no other bits, and asks
+// of a pixel only whether it holds a higher mark.
+bool TakesMarksUpToAsNone(const DrawList::Batch& batch, int highest)
 {
-    return batch.mesh < 0 && batch.state.maskDepth == 0 && batch.state.maskRole == MaskRole::Content;
+    if (batch.mesh >= 0 || batch.state.maskDepth > 0 || batch.state.maskRole != MaskRole::Content)
+        return false;
+    const StencilRule rule = StencilRuleOf(batch.state);
+    const bool asks = rule.compare == StencilCompare::Equal || rule.compare == StencilCompare::NotEqual;
+    const bool asksOnlyOfEquality =
+        asks || rule.compare == StencilCompare::Always || rule.compare == StencilCompare::Disabled;
+    return highest == 0 || !rule.IsInEffect() ||
+           (asksOnlyOfEquality && static_cast<int>(rule.reference & MaterialStencilBits) > highest);
 }
 
 // Whether a pixel under half covered is kept out of the stencil that the draw writes.
@@ -759,13 +769,24 @@ void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
     target.BindForDrawing(usesStencil || testsDepth);
     if (!usesStencil && !testsDepth)
         return;
-    // The edge pass over a view that meshes have just been drawn into finds the stencil as their clear left it: it
-    // tests and writes the materials' marks alone, and the meshes wrote none.
-    const bool findsMarksClear =
-        target.HasClearMaterialMarks() && std::ranges::all_of(list.Batches(), ReadsMaterialMarksAlone);
-    if (testsDepth || !findsMarksClear)
+    // The edge pass finds the stencil as a clear would leave it over a view that meshes have just been drawn into
+    // (they mark only the ground shadows' bit), and, with a mark that none of the last frames' sieves left, over one
+    // that it smoothed before.
+    const int highest = target.HighestMaterialMark();
+    const auto findsMarksAsCleared = [&](const DrawList::Batch& batch) { return TakesMarksUpToAsNone(batch, highest); };
+    const bool clears = testsDepth || !std::ranges::all_of(list.Batches(), findsMarksAsCleared);
+    if (clears)
         ClearDepthAndStencil();
-    target.SetClearMaterialMarks(std::ranges::none_of(list.Batches(), WritesMaterialMarks));
+    int marked = clears ? 0 : highest;
+    for (const DrawList::Batch& batch : list.Batches())
+        marked = std::max(marked, MaterialMarkOf(batch));
+    target.SetHighestMaterialMark(marked);
+}
+
+int Device::UnusedMark(const Surface& target)
+{
+    const int highest = target.HighestMaterialMark();
+    return highest < Surface::MostMaterialMark ? highest + 1 : 1;
 }
 
 void Device::ClearDepthAndStencil()

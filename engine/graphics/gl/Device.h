@@ -52,6 +52,10 @@ public:
     // be left undrawn, since nothing of them could be seen: not in a list of meshes, nor where a batch before it
     // leaves marks in the stencil. A view cleared before such a list needs no clearing.
     static std::optional<std::size_t> CoveringBatch(const DrawList& list);
+    // A material's mark that no pixel of the target's stencil holds since it was last cleared, while there is one: a
+    // list that marks its pixels with it and asks only whether a pixel holds it needs no clear of the stencil.
+    // Otherwise 1, for which the stencil is cleared before the list is drawn.
+    static int UnusedMark(const Surface& target);
     // Whether the shader compiles for this device.
     bool Compiles(const Shader& shader);
     // Whether the shader's programs read that property of a material: their active uniforms, the engine's aside.

@@ -21,6 +21,9 @@ public:
 
     enum class Alpha { Kept, Dropped };
 
+    // The materials' marks in the stencil run from 0 to this.
+    static constexpr int MostMaterialMark = 15;
+
     // A picture's blocks of PlainBlockTexels texels square, bottom row first: the colour of each whose texels all have
     // one, as the device keeps it. None for a picture whose sides are not powers of two of a block or more, whose
     // reductions do not keep to its blocks.
@@ -102,10 +105,10 @@ public:
     // With the depth and stencil of `depth`, a surface of the same size in the format Depth.
     void BindForDrawing(Surface& depth);
     bool IsDepth() const { return format == Format::Depth; }
-    // Whether its own stencil holds no mark of a material since the device last cleared it, as the device tells: a
-    // list that tests those marks alone finds them as it would after a clear of its own.
-    bool HasClearMaterialMarks() const { return hasClearMaterialMarks; }
-    void SetClearMaterialMarks(bool isClear) { hasClearMaterialMarks = isClear; }
+    // The highest of the materials' marks (0 to 15) that its own stencil may hold since the device last cleared it, as
+    // the device tells: a list that only asks whether a pixel holds a higher one finds the others as cleared.
+    int HighestMaterialMark() const { return highestMaterialMark; }
+    void SetHighestMaterialMark(int mark) { highestMaterialMark = mark; }
     // As the source of a copy, with the target bound for drawing.
     void BindForReading();
     // Draws the surface over the viewport of the bound framebuffer, scaled smoothly or to the nearest pixel.
@@ -140,7 +143,8 @@ private:
     unsigned depthStencil = 0;
     // Whether another surface's depth is attached in place of the own buffer.
     bool attachedDepth = false;
-    bool hasClearMaterialMarks = false;
+    // Until the device clears it, any.
+    int highestMaterialMark = MostMaterialMark;
     bool isOpaque = false;
     bool isWhite = false;
     std::optional<Rect> clearMiddle;

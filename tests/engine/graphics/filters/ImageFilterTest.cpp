@@ -6,6 +6,7 @@
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Surface.h"
 #include "tests/engine/graphics/filters/FilterTest.h"
 #include "tests/support/ExpectedFaults.h"
 
@@ -332,6 +333,37 @@ TEST_F(ImageFilterTest, ASievedBlitPassesOnlyWhatTheSieveLeftInEachPart)
                    {Side * 2, Blue}});
     Graphics::BlitSieved(allBlue.Get(), {&middle, 1}, *target, *sieve, *pass);
     expectColumns({{0, Red}, {Side, Green}, {Side * 3 / 2 - 1, Green}, {Side * 2 - 1, Green}, {Side * 3 - 1, Blue}});
+}
+
+// However many sieved blits follow one another on a target, each passes all that its own sieve left, wherever a sieve
+// before it kept pixels: the first blit keeps the left half, every later one the right.
+TEST_F(ImageFilterTest, SievedBlitsInARowEachPassAllThatTheirOwnSieveLeft)
+{
+    constexpr int Side = 32;
+    const auto redOnOneSide = [&](bool left) {
+        Bitmap halves(Side, Side, Color32::From(Blue));
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side / 2; ++x)
+                halves.At(left ? x : Side - 1 - x, y) = Color32::From(Red);
+        }
+        return MakeAsset<Texture>(halves);
+    };
+    const auto redLeft = redOnOneSide(true);
+    const auto redRight = redOnOneSide(false);
+    const auto allBlue = MakeAsset<Texture>(Bitmap(Side, Side, Color32::From(Blue)));
+    const auto target = MakeAsset<RenderTexture>(Side, Side);
+    const auto sieve = Material::Create("test/keeps-red", BlendMode::Replace);
+    const auto pass = Material::Create("test/paints-green", BlendMode::Replace);
+    const PicturePart whole{.from = WholeTexture, .area = {0, 0, Side, Side}};
+    Graphics::BlitSieved(redLeft.Get(), {&whole, 1}, *target, *sieve, *pass);
+    constexpr int Blits = 2 * Gl::Surface::MostMaterialMark + 2;
+    for (int blit = 0; blit < Blits; ++blit) {
+        Graphics::Blit(allBlue.Get(), *target);
+        Graphics::BlitSieved(redRight.Get(), {&whole, 1}, *target, *sieve, *pass);
+        const Bitmap seen = target->ReadPixels();
+        EXPECT_EQ(seen.At(0, Side / 2), Color32::From(Green)) << "blit " << blit;
+        EXPECT_EQ(seen.At(Side - 1, Side / 2), Color32::From(Red)) << "blit " << blit;
+    }
 }
 
 // A sieved blit finds none of the marks that a material left in the target's stencil before it.
