@@ -392,6 +392,13 @@ RAISED_SWORD_ARM = (-150, 10, 40)
 RAISED_SWORD_FOREARM = (-30, -50, 0)
 CUT_END_ARM = (-10, 10, 80)
 CUT_END_FOREARM = (-20, 0, 0)
+# Her free arm held up before her as the blade is raised, and swung out at her left side as the cut ends, the hand
+# level with her waist a little behind her: brought down before her, its forearm pointed out over her hip and carried
+# the end of the waves before her left shoulder forwards on it, into the sword arm's sleeve as it came across her
+# (15-22 of their triangles at the end of every cut). Swung out less far, the waves hung in the free sleeve on the
+# victory's way to her hip; raised further, another warden's hair by her left shoulder lay in the arm.
+FREE_ARM_RAISED = (-90, 10, 30)
+FREE_ARM_CUT_END = (-60, 10, 65)
 
 
 def towards(start, end, k):
@@ -406,14 +413,15 @@ def attack_pose(phase):
         k = phase / 0.5
         raised = {"j_arm_R": towards((0, 0, 0), RAISED_SWORD_ARM, k),
                   "j_forearm_R": towards((0, 0, 0), RAISED_SWORD_FOREARM, k), "j_hand_R": (-30 * k, 0, 0),
-                  "j_arm_L": (-90 * k, 10 * k, 30 * k), "j_forearm_L": (-40 * k, 0, 0),
+                  "j_arm_L": towards((0, 0, 0), FREE_ARM_RAISED, k), "j_forearm_L": (-40 * k, 0, 0),
                   "j_spine": (-6 * k, 0, -14 * k), "j_chest": (-4 * k, 0, -10 * k), "j_head": (0, 0, 14 * k),
                   "j_ponytail1": (-10 * k, 0, 0)}
         return merge(ready, raised)
     k = (phase - 0.5) / 0.5
     swing = {"j_arm_R": towards(RAISED_SWORD_ARM, CUT_END_ARM, k),
              "j_forearm_R": towards(RAISED_SWORD_FOREARM, CUT_END_FOREARM, k),
-             "j_hand_R": (-30 + 40 * k, 0, 0), "j_arm_L": (-90 + 40 * k, 10, 30 - 20 * k), "j_forearm_L": (-40, 0, 0),
+             "j_hand_R": (-30 + 40 * k, 0, 0), "j_arm_L": towards(FREE_ARM_RAISED, FREE_ARM_CUT_END, k),
+             "j_forearm_L": (-40, 0, 0),
              "j_spine": (-6 + 18 * k, 0, -14 + 34 * k), "j_chest": (-4 + 10 * k, 0, -10 + 20 * k),
              "j_head": (-6 * k, 0, 14 - 24 * k), "j_ponytail1": (-10 + 30 * k, 0, 10 * k),
              "j_upleg_L": (-8 * k, 0, 0), "j_leg_L": (8 * k, 0, 0), "j_upleg_R": (10 * k, 0, 0),

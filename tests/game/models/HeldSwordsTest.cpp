@@ -1246,10 +1246,9 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 // head, chest and thighs.
 constexpr StillListed<int> HairStillCrossingArms[] = {
     // The waves before her shoulders.
-    {"HAIR_0005", "attack", 22},
-    {"HAIR_0005", "special_single", 20},
-    {"HAIR_0005", "special_all", 19},
-    {"HAIR_0005", "victory", 20},
+    {"HAIR_0005", "attack", 11},
+    {"HAIR_0005", "special_single", 14},
+    {"HAIR_0005", "special_all", 14},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
