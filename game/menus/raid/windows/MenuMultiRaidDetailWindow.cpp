@@ -11,10 +11,12 @@
 #include "game/data/master/MasterLookups.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/party/UserPartyData.h"
+#include "game/data/wire/player/ProfileRecords.h"
 #include "game/menus/raid/MenuMultiRaidMain.h"
 #include "game/ui/icons/skills/SkillIcons.h"
 #include "game/ui/icons/units/UIUnitIcon2.h"
 #include "game/ui/menu/MenuSceneCtrl.h"
+#include "game/ui/menu/MenuStatusBar.h"
 #include "game/ui/toolkit/UIDefine.h"
 #include "game/ui/toolkit/buttons/ButtonController.h"
 #include "game/ui/toolkit/gauges/MultiGaugeController.h"
@@ -395,8 +397,7 @@ struct MenuMultiRaidDetailWindow::RewardPage {
     void SetData(const UserMultiRaidQuestData& quest)
     {
         title->SetText(MenuText("MULTIRAID_QUEST_DETA_DISCOVERER"));
-        discoverer->SetText(quest.HasUserQuestData() ? quest.RaidQuestUserData().userName
-                                                     : GameManager::GetUserData().UserName());
+        discoverer->SetText(quest.HasUserQuestData() ? quest.RaidQuestUserData().userName : OwnName());
         tabs[0]->SetText(MenuText("MULTIRAID_REWARD_TAB_CONTRIBUTION_REWARD"));
         tabs[1]->SetText(MenuText("MULTIRAID_REWARD_TAB_PARTICIPATION_REWARD"));
         discoveryTitle->SetText(MenuText("MULTIRAID_SEARCHER_BONUS"));
@@ -405,6 +406,13 @@ struct MenuMultiRaidDetailWindow::RewardPage {
         joinBlank->SetText(quest.GuestRewardList().empty() ? MenuText("MULTIRAID_NOT_CONTRIBUTION_REWARD") : "");
         discovery.SetData(quest.HostRewardList());
         discoveryBlank->SetText(quest.HostRewardList().empty() ? MenuText("MULTIRAID_NOT_SEARCHER_BONUS") : "");
+    }
+
+    // The player's name as the status bar shows it: the player data's own is set by the story's name input alone.
+    static std::string OwnName()
+    {
+        const std::optional<ResponseUserMixedData> player = MenuStatusBar::LoadUserDataTemp();
+        return player ? player->user_name : GameManager::GetUserData().UserName();
     }
 
     void FillContribution(const UserMultiRaidQuestData& quest)
