@@ -10,6 +10,7 @@
 #include "engine/graphics/gl/Device.h"
 #include "engine/graphics/gl/MeshLayout.h"
 #include "engine/graphics/gl/MeshSource.h"
+#include "engine/graphics/gl/PartsHandedOver.h"
 #include "engine/graphics/gl/Program.h"
 #include "engine/graphics/gl/Surface.h"
 #include "engine/graphics/particles/ParticleSystem.h"
@@ -480,15 +481,21 @@ public:
         for (BareProgram& program : programs)
             SetFrameUniforms(program, worldToClip);
         SetFrameUniforms(groundProgram, worldToClip);
+        // Handed over to the device in the parts that the engine hands over its list in.
+        Gl::PartsHandedOver parts(SolidTriangles());
         DrawGround();
+        HandOverAfter(parts, TrianglesOf(ground));
         for (std::size_t index = 0; index < vertexArrays.size(); ++index) {
             const MergedCharacter& character = stage.Merged()[index];
             Bend(*character.dress, vertexArrays[index].dress);
             Bend(*character.shadow, vertexArrays[index].shadow);
             DrawCharacter(*character.dress, vertexArrays[index], index);
+            HandOverAfter(parts, SolidTrianglesOf(vertexArrays[index]));
         }
         DrawSparks(worldToClip);
         glBindVertexArray(0);
+        if (parts.IsInParts())
+            glFlush();
     }
 
 private:
@@ -655,6 +662,25 @@ private:
     }
 
     BareProgram& ProgramFor(BarePass pass) { return programs[static_cast<std::size_t>(pass)]; }
+
+    static int TrianglesOf(const Uploaded& uploaded) { return uploaded.indexCount / 3; }
+
+    // A character's surface and outline, which the engine counts as solid, and its ground shadow, which it does not.
+    static int SolidTrianglesOf(const UploadedCharacter& character) { return 2 * TrianglesOf(character.dress); }
+
+    int SolidTriangles() const
+    {
+        int triangles = TrianglesOf(ground);
+        for (const UploadedCharacter& character : vertexArrays)
+            triangles += SolidTrianglesOf(character);
+        return triangles;
+    }
+
+    static void HandOverAfter(Gl::PartsHandedOver& parts, int triangles)
+    {
+        if (parts.Submitted(triangles))
+            glFlush();
+    }
 
     // What stays the same through the frame, in each program: a program keeps its own uniforms.
     void SetFrameUniforms(BareProgram& program, const Matrix4& worldToClip)

@@ -64,11 +64,6 @@ constexpr std::string_view FlatFacesKeyword = "ENGINE_FLAT_FACES ";
 // the vertices hand that colour to the pixels, where a software device would filter the picture at each.
 constexpr std::string_view PlainPictureKeyword = "ENGINE_PLAIN_PICTURE ";
 constexpr std::string_view OutlineWidthProperty = "_Outline_Width";
-// A device that draws on the processor starts shading a list only once it has all of it, unless it is handed a part
-// first: so a camera with this many solid triangles or more hands over the first half of them as soon as they are in,
-// and its drawing threads shade that half while the second is prepared. Each part is a pass of all the threads, so
-// one more pays only for a long list; smaller pieces cost more than they overlap.
-constexpr int TrianglesWorthHandingOverHalf = 20000;
 constexpr std::size_t VerticesOfATriangle = 3;
 // From clip space, -1 to 1, to the viewport's 0 to 1.
 constexpr float HalfOfView = 0.5f;
@@ -807,13 +802,14 @@ void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firs
     const auto isOpaqueMesh = [&](const DrawList::Batch& batch) {
         return batch.mesh >= 0 && IsOpaqueSurface(meshOf(batch));
     };
-    solid = {};
+    int solidTriangles = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (isOpaqueMesh(batch))
-            solid.triangles += TrianglesOf(meshOf(batch));
+            solidTriangles += TrianglesOf(meshOf(batch));
     }
+    PartsHandedOver parts(solidTriangles, partsOfALongList);
     for (const MeshPass pass : {MeshPass::Surface, MeshPass::Outline})
-        DrawNearestFirst(list, pass);
+        DrawNearestFirst(list, pass, parts);
     for (std::size_t index = firstFlat; index < list.Batches().size(); ++index) {
         const DrawList::Batch& batch = list.Batches()[index];
         if (batch.mesh < 0)
@@ -822,11 +818,15 @@ void Device::DrawBatches(Surface& target, const DrawList& list, std::size_t firs
         else if (!isOpaqueMesh(batch))
             DrawMesh(list, meshOf(batch));
     }
+    // What the caller does next (finding where the list drew, the next target's setting up) need not wait for the
+    // last part to be shaded.
+    if (parts.IsInParts())
+        HandOver();
 }
 
 // The list runs from far to near. Drawn the other way, a surface hides what lies behind it before that is shaded,
 // which the depth test would hide in the end anyway; a renderer's own parts keep their order.
-void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
+void Device::DrawNearestFirst(const DrawList& list, MeshPass pass, PartsHandedOver& parts)
 {
     std::vector<const MeshDraw*> draws;
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -840,11 +840,13 @@ void Device::DrawNearestFirst(const DrawList& list, MeshPass pass)
         auto begin = std::prev(end);
         while (begin != draws.begin() && IsSameRenderer(**std::prev(begin), **begin))
             --begin;
+        int triangles = 0;
         for (auto draw = begin; draw != end; ++draw) {
             DrawMesh(list, **draw);
-            solid.drawn += TrianglesOf(**draw);
+            triangles += TrianglesOf(**draw);
         }
-        HandOverFirstHalf();
+        if (parts.Submitted(triangles))
+            HandOver();
         end = begin;
     }
 }
@@ -858,14 +860,6 @@ void Device::Copy(Surface& source, const PixelRect& from, Surface& target, const
     glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, to.x, to.y, to.x + to.width,
                       to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     target.BindForDrawing(false);
-}
-
-void Device::HandOverFirstHalf()
-{
-    if (solid.isHandedOver || solid.triangles < TrianglesWorthHandingOverHalf || solid.drawn * 2 < solid.triangles)
-        return;
-    HandOver();
-    solid.isHandedOver = true;
 }
 
 void Device::Present(Surface& picture, const PixelRect& area, glm::ivec2 windowSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/gl/PartsHandedOver.h"
 #include "engine/graphics/gl/Program.h"
 #include "engine/graphics/gl/Surface.h"
 
@@ -48,6 +49,9 @@ public:
     void Finish();
     // Starts the drawing of all that was submitted, without waiting for it.
     void HandOver();
+    // Into how many parts a long list of solid triangles is cut as it is handed over (see PartsHandedOver), 1 for
+    // none: the parts draw the pixels of the whole list, which a test compares.
+    void SetPartsOfALongList(int parts) { partsOfALongList = parts; }
     // The last of the list's batches that covers all of the view with an opaque picture, if the ones before it can
     // be left undrawn, since nothing of them could be seen: not in a list of meshes, nor where a batch before it
     // leaves marks in the stencil. A view cleared before such a list needs no clearing.
@@ -75,7 +79,7 @@ private:
     // Draws the list's batches from the first into the bound target, and leaves the state as the flat batches want it.
     void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
     void DrawBatches(Surface& target, const DrawList& list, std::size_t firstFlat);
-    void DrawNearestFirst(const DrawList& list, MeshPass pass);
+    void DrawNearestFirst(const DrawList& list, MeshPass pass, PartsHandedOver& parts);
     // Some of a batch's triangles, within a part of what its clip or the viewport leaves.
     struct DrawnPart {
         PixelRect scissor;
@@ -88,8 +92,6 @@ private:
     void DrawBatchesWithin(Surface& target, const DrawList& list, std::size_t firstFlat,
                            std::span<const PixelRect> areas, VertexRange range);
     void DrawMesh(const DrawList& list, const MeshDraw& draw);
-    // Starts the drawing of the first half of a long list's solid meshes, without waiting for it.
-    void HandOverFirstHalf();
     void BindMeshVertices(const MeshDraw& draw);
     void SetMeshUniforms(const Program& program, const DrawList& list, const MeshDraw& draw);
     void RestoreFlatVertices();
@@ -122,12 +124,7 @@ private:
         unsigned shapeBuffer = 0;
         unsigned streamBuffer = 0;
     } meshArrayState;
-    // The solid meshes' triangles of the list being drawn, and how many of them have been submitted.
-    struct SolidTriangles {
-        int triangles = 0;
-        int drawn = 0;
-        bool isHandedOver = false;
-    } solid;
+    int partsOfALongList = PartsHandedOver::PartsOfALongList;
 };
 
 } // namespace Engine::Gl

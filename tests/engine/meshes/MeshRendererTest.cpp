@@ -1,8 +1,10 @@
+#include "engine/base/ScopeExit.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/filters/Antialiasing.h"
+#include "engine/graphics/gl/Device.h"
 #include "engine/meshes/Projector.h"
 #include "tests/engine/meshes/MeshTest.h"
 
@@ -256,6 +258,32 @@ TEST_F(MeshRendererTest, AnOutlineIsAsWideAsItsMaterialSays)
     EXPECT_TRUE(Shows(160 - 52, 90, Blue));
     EXPECT_TRUE(Shows(160 + 52, 90, Blue));
     EXPECT_FALSE(Shows(160 - 47, 90, Blue));
+}
+
+// Five outlined tubes, each nearer and further than its neighbours in places, hold some 50,000 solid triangles: the
+// device is handed them in parts as they are listed, and the depth and the pixels that one part leaves are those
+// that the next one meets, as in a list drawn whole.
+TEST_F(MeshRendererTest, ALongListHandedOverInPartsDrawsThePixelsOfTheListDrawnWhole)
+{
+    const Asset<Material> toon = MaterialOf(ShaderNames::Toon, Color::White());
+    toon->SetColor("_Outline_Color", Blue);
+    toon->SetFloat("_Outline_Width", 3);
+    constexpr int Tubes = 5;
+    for (int tube = 0; tube < Tubes; ++tube) {
+        const auto renderer = AddRenderer<MeshRenderer>(MakeLimb(24, 140, 40, 64, 1), toon,
+                                                        {-80.0f + 40.0f * tube, -70, 10.0f * (tube % 2)});
+        renderer->GetTransform()->SetRotation(FromEulerAngles({20.0f * (tube % 3 - 1), 0, 15.0f * (tube - 2)}));
+    }
+    light->GetTransform()->SetRotation(FromEulerAngles({30, 40, 0}));
+    const ScopeExit asBefore([] { Gl::Device::Get().SetPartsOfALongList(Gl::PartsHandedOver::PartsOfALongList); });
+    Gl::Device::Get().SetPartsOfALongList(Tubes);
+    Draw();
+    const Bitmap inParts = picture;
+
+    Gl::Device::Get().SetPartsOfALongList(1);
+    Draw();
+    EXPECT_TRUE(inParts.pixels == picture.pixels);
+    EXPECT_GT(CoveredInRow(90), 100);
 }
 
 // A tube whose lower and upper halves are sub-meshes of their own materials, which may read alike: the device then
