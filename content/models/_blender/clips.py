@@ -343,6 +343,13 @@ SKIRT_OVER_THE_KNEES = {"j_skirt1_FL": (-60, 0, 0), "j_skirt3_FL": (55, 0, 0), "
                         "j_skirt3_FR": (50, 0, 0), "j_skirt1_FC": (-60, 0, 0), "j_skirt3_FC": (55, 0, 0)}
 
 
+# As she falls to her knees the sword wrist straightens, its blade pointing down before her beside her knee: bent
+# as the idle holds it, the blade came down through her thighs, the haori's skirts and the hakama. The free wrist
+# turns out as she falls on, for a second blade, which her fall otherwise swung back into her skirts.
+KNEELING_SWORD_WRIST = {"j_hand_R": (-50, 0, 0)}
+FALLEN_FREE_WRIST = {"j_hand_L": (0, 0, 30)}
+
+
 def make_reactions(armature):
     """What a unit plays by itself in battle: a hit, a dodge, its fall, and its steps between the lines."""
     # The hair behind her is left to its springs, which swing it as she is thrown back: keyed forwards as well, the
@@ -361,8 +368,8 @@ def make_reactions(armature):
         (0, {}, (0, 0, 0)), (5, lean, (-0.22, 0.05, 0.0)), (12, lean, (-0.2, 0.05, 0.0)), (22, {}, (0, 0, 0))])
     kneel = merge({"j_spine": (20, 0, 0), "j_chest": (12, 0, 0), "j_head": (18, 0, 0), "j_upleg_L": (-70, 0, 0),
                    "j_upleg_R": (-60, 0, 0), "j_leg_L": (110, 0, 0), "j_leg_R": (100, 0, 0), "j_arm_R": (20, 0, 0)},
-                  SKIRT_OVER_THE_KNEES)
-    fallen = merge(kneel, {"j_spine": (30, 0, 10), "j_head": (20, 0, 20), "j_arm_L": (30, 10, 0)})
+                  SKIRT_OVER_THE_KNEES, KNEELING_SWORD_WRIST)
+    fallen = merge(kneel, {"j_spine": (30, 0, 10), "j_head": (20, 0, 20), "j_arm_L": (30, 10, 0)}, FALLEN_FREE_WRIST)
     key_reaction(armature, "death", [
         (0, {}, (0, 0, 0)), (6, recoil, (0, 0.06, -0.02)), (18, kneel, (0, 0.02, -0.38)),
         (34, fallen, (0, -0.05, -0.45)), (36, fallen, (0, -0.05, -0.45))])

@@ -1360,35 +1360,29 @@ std::vector<std::pair<std::string, PosedModel>> ClothParts(const Model& dress)
     return parts;
 }
 
-// Where a blade still goes through her dress (a clip and a part of the dress), and the most of the sword's triangles
-// that may cross it there, over every warden, both dresses, her hands and the swords.
+// Where a blade still goes through her dress (a clip and a part of the dress), and the most of the part's triangles
+// that a sword may cross there, over every warden, both dresses, her hands and the swords.
 constexpr StillListed<int> BladesStillThroughCloth[] = {
-    // The cut's end, low across her left, passes just below the free forearm, through the bag of the haori's sleeve
-    // and the festival kimono's wide sleeve; the victory's cut through the festival sleeve alone.
-    {"attack", "L sleeve", 15},
-    {"special_single", "L sleeve", 16},
-    {"special_all", "L sleeve", 17},
-    {"victory", "L sleeve", 15},
-    // The death's kneel brings the blade held down before her into her thighs, through the haori's skirts and the
-    // hakama or the kimono.
-    {"death", "dress", 72},
     // The guard of a sword held across her body, its blade forwards, by the festival sleeve's end, which hangs past
     // her wrist: 千冬's left in every clip, and the right in the photo mode's bow and cheer.
-    {"idle", "L sleeve", 7},
-    {"walk", "L sleeve", 7},
-    {"step_f", "L sleeve", 7},
-    {"step_b", "L sleeve", 7},
-    {"damage", "L sleeve", 7},
-    {"dodge", "L sleeve", 7},
-    {"bad", "L sleeve", 7},
-    {"entry", "L sleeve", 7},
-    {"hold", "L sleeve", 7},
-    {"bow", "L sleeve", 7},
-    {"cheer", "L sleeve", 7},
-    {"death", "L sleeve", 7},
-    {"bow", "R sleeve", 8},
-    {"cheer", "R sleeve", 8},
+    {"idle", "L sleeve", 6},           {"walk", "L sleeve", 6},        {"step_f", "L sleeve", 6},
+    {"step_b", "L sleeve", 6},         {"damage", "L sleeve", 6},      {"dodge", "L sleeve", 6},
+    {"death", "L sleeve", 6},          {"bad", "L sleeve", 6},         {"attack", "L sleeve", 6},
+    {"special_single", "L sleeve", 6}, {"special_all", "L sleeve", 6}, {"entry", "L sleeve", 6},
+    {"victory", "L sleeve", 6},        {"hold", "L sleeve", 6},        {"bow", "L sleeve", 6},
+    {"cheer", "L sleeve", 6},          {"bow", "R sleeve", 6},         {"cheer", "R sleeve", 6},
 };
+
+// Triangles carried from a joint's space by its place.
+std::vector<Triangle3> PlacedBy(const std::vector<Triangle3>& triangles, const Matrix4& place)
+{
+    std::vector<Triangle3> placed;
+    placed.reserve(triangles.size());
+    for (const auto& [a, b, c] : triangles)
+        placed.push_back(
+            {Vector3(place * Vector4(a, 1)), Vector3(place * Vector4(b, 1)), Vector3(place * Vector4(c, 1))});
+    return placed;
+}
 
 TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
 {
@@ -1400,7 +1394,7 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
         swords.emplace_back(code, BladeAndGuard(*sword));
         ASSERT_FALSE(swords.back().second.empty()) << code;
     }
-    // The most of a sword's triangles that cross a part of her dress at one place, and when.
+    // The most of a part's triangles that a sword crosses at one place, and when.
     std::map<std::string, std::pair<int, float>> crossings;
     StillListedPlaces listed(BladesStillThroughCloth, 0);
     int posesChecked = 0;
@@ -1412,26 +1406,27 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
                     ASSERT_FALSE(cloth.Empty()) << name << " " << part;
                 ForEachArmedPose(warden, "j_hip", 1, [&](const ArmedPose& pose) {
                     ++posesChecked;
+                    // Each sword in each hand that holds one, as her grip stands.
+                    std::vector<std::pair<std::string, TriangleGrid>> held;
+                    for (const std::string& hand : HandsThatHold(warden)) {
+                        const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
+                        for (const auto& [code, triangles] : swords)
+                            held.emplace_back(fmt::format("{} hand's {}", hand, code),
+                                              TriangleGrid(PlacedBy(triangles, grip)));
+                    }
                     for (const auto& [part, cloth] : parts) {
-                        const TriangleGrid grid(cloth.PosedBy(pose.joints));
+                        const std::vector<Triangle3> posed = cloth.PosedBy(pose.joints);
                         const int allowed = listed.Allowed(pose.clip, part);
-                        for (const std::string& hand : HandsThatHold(warden)) {
-                            const Matrix4& grip = pose.joints.at("j_weapon_" + hand)->LocalToWorld();
-                            for (const auto& [code, triangles] : swords) {
-                                const int crossing =
-                                    static_cast<int>(std::ranges::count_if(triangles, [&](const Triangle3& t) {
-                                        return grid.AnyCrosses({Vector3(grip * Vector4(t[0], 1)),
-                                                                Vector3(grip * Vector4(t[1], 1)),
-                                                                Vector3(grip * Vector4(t[2], 1))});
-                                    }));
-                                listed.Reached(pose.clip, part, crossing);
-                                if (crossing <= allowed)
-                                    continue;
-                                auto& [most, when] =
-                                    crossings[fmt::format("{} {} through the {} of {}", pose.where, code, part, name)];
-                                if (crossing > most)
-                                    std::tie(most, when) = std::pair(crossing, pose.time);
-                            }
+                        for (const auto& [sword, grid] : held) {
+                            const int crossing = static_cast<int>(std::ranges::count_if(
+                                posed, [&](const Triangle3& triangle) { return grid.AnyCrosses(triangle); }));
+                            listed.Reached(pose.clip, part, crossing);
+                            if (crossing <= allowed)
+                                continue;
+                            auto& [most, when] =
+                                crossings[fmt::format("{} {} through the {} of {}", pose.where, sword, part, name)];
+                            if (crossing > most)
+                                std::tie(most, when) = std::pair(crossing, pose.time);
                         }
                     }
                 });
@@ -1439,8 +1434,8 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
     }
     EXPECT_GT(posesChecked, 1000);
     for (const auto& [where, most] : crossings)
-        ADD_FAILURE() << where << ": " << most.first << " of its triangles at " << fmt::format("{:.2f}", most.second)
-                      << " s";
+        ADD_FAILURE() << where << ": " << most.first << " of the cloth's triangles at "
+                      << fmt::format("{:.2f}", most.second) << " s";
     listed.ExpectNoneClear("no blade goes through it");
 }
 
