@@ -114,10 +114,13 @@ def skirt_joints(top=0.86, length=0.5, hem_radius=0.3):
 # from the rest's A-pose, across her chest.
 DRAPES = {side: (f"j_drape1_{side}", f"j_drape2_{side}") for side in "LR"}
 # The drapes hang from a joint beside her neck, below her ear, that swings them in towards her neck as the upper arm
-# rises (clips.lift_of_arm): hair over the shoulder then goes round the inside of the raised arm's root, through
-# which it lay while the arm was level or higher, wherever the drapes turned it.
+# rises (clips.lift_of_arm): hair over the shoulder then goes round the inside of the raised arm's root, through which
+# it lay while the arm was level or higher, wherever the drapes turned it. 4 cm lower, the waves that come over her
+# shoulder from behind her ear hung from just above it, so that the lift hardly moved them, and the raised sword arm's
+# sleeve came up through them (5-14 of their triangles as the blade is raised for a cut); 2 cm lower, their lower part
+# lay in the sweep's rising forearm; 2 cm higher, in the victory's raised arm.
 LIFTS = {side: f"j_lift_{side}" for side in "LR"}
-LIFT_AT = (0.09, 0.02, 1.36)
+LIFT_AT = (0.09, 0.02, 1.40)
 
 
 def drape_joints():

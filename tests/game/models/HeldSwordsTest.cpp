@@ -1246,9 +1246,8 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 // head, chest and thighs.
 constexpr StillListed<int> HairStillCrossingArms[] = {
     // The waves before her shoulders.
-    {"HAIR_0005", "attack", 11},
-    {"HAIR_0005", "special_single", 14},
-    {"HAIR_0005", "special_all", 14},
+    {"HAIR_0005", "special_single", 7},
+    {"HAIR_0005", "special_all", 3},
 };
 
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
