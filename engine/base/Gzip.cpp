@@ -16,6 +16,9 @@ namespace {
 constexpr int GzipWindowBits = MAX_WBITS + 16;
 constexpr int BareWindowBits = -MAX_WBITS;
 constexpr int MemoryLevel = 8;
+constexpr int SmallestMemoryLevel = 1;
+// zlib keeps 2^(level + 6) matches and literals of a memory level before it writes a block.
+constexpr int SymbolBufferShift = 6;
 constexpr std::size_t ChunkSize = 16 * 1024;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
@@ -69,9 +72,9 @@ void AppendStoredBlock(std::string& bytes, char type, std::string_view text)
 // A gzip compressor kept for reuse; `Fresh` also brings back one that a failed compression left part way.
 class GzipCompressor {
 public:
-    GzipCompressor()
+    explicit GzipCompressor(int memoryLevel)
     {
-        if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, MemoryLevel, Z_DEFAULT_STRATEGY))
+        if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY))
             throw std::bad_alloc();
     }
     ~GzipCompressor() { deflateEnd(&stream); }
@@ -88,6 +91,17 @@ public:
 private:
     z_stream stream{};
 };
+
+// The least memory level whose buffer of matches and literals holds a whole text of this size, so that it goes in one
+// block, as it would at the default level: its hash table has twice as many entries, and a new stream clears that
+// table, 2^(level + 8) bytes, which for a reply of some hundred bytes cost more than compressing it.
+int MemoryLevelFor(std::size_t size)
+{
+    int level = SmallestMemoryLevel;
+    while (level < MemoryLevel && (std::size_t{1} << (level + SymbolBufferShift)) < size)
+        ++level;
+    return level;
+}
 
 } // namespace
 
@@ -147,9 +161,14 @@ std::string Joined(std::span<const Piece* const> pieces)
 std::string Compress(std::string_view bytes)
 {
     // Setting a compressor up (its window and tables allocated) costs about as much as a short reply's compression, so
-    // each thread keeps one and resets it; a reset stream writes the same bytes as a new one.
-    thread_local GzipCompressor compressor;
-    z_stream& stream = compressor.Fresh();
+    // each thread keeps one of each memory level that it has needed and resets it; a reset stream writes the same
+    // bytes as a new one.
+    thread_local std::array<std::unique_ptr<GzipCompressor>, MemoryLevel + 1> compressors;
+    const int memoryLevel = MemoryLevelFor(bytes.size());
+    std::unique_ptr<GzipCompressor>& compressor = compressors[memoryLevel];
+    if (!compressor)
+        compressor = std::make_unique<GzipCompressor>(memoryLevel);
+    z_stream& stream = compressor->Fresh();
     return Pump(stream, bytes, SIZE_MAX, deflate, Z_FINISH).value();
 }
 

@@ -17,6 +17,7 @@
 #include "tests/server/store/Database.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace VQX::Testing {
@@ -86,6 +87,18 @@ std::optional<std::string> Decrypt(std::string_view text, std::string_view key)
     return Crypto::AesDecrypt(bytes->substr(Crypto::AesBlockSize), key, bytes->substr(0, Crypto::AesBlockSize));
 }
 
+// A reply shorter than this goes in one stored block: it takes one packet either way, and deflating it (counting its
+// symbols and building its codes) costs more than sealing and sending the whole of it.
+constexpr std::size_t ShortestDeflatedReply = 256;
+
+std::string Gzipped(std::string_view json)
+{
+    if (json.size() >= ShortestDeflatedReply)
+        return Gzip::Compress(json);
+    const Gzip::Piece whole = Gzip::Stored(json);
+    return Gzip::Joined(std::array{&whole});
+}
+
 // An encrypted reply holds its JSON gzipped.
 std::string Seal(std::string_view gzipped, std::string_view key)
 {
@@ -95,7 +108,7 @@ std::string Seal(std::string_view gzipped, std::string_view key)
 
 std::string Encrypt(std::string_view json, std::string_view key)
 {
-    return Seal(Gzip::Compress(json), key);
+    return Seal(Gzipped(json), key);
 }
 
 ServerCall Understand(const HttpRequest& request, std::string_view key)
@@ -613,10 +626,10 @@ HttpReply GameServer::Packed(ReplyText text, const std::string& key, Mishap mish
                          .body = std::move(body)};
     };
     if (std::optional<SpoiledBody> spoiled = Spoiled(text.json, key, mishap.kind))
-        return spoiled->isSealed ? sealed(std::move(spoiled->body)) : gzipped(Gzip::Compress(spoiled->body));
+        return spoiled->isSealed ? sealed(std::move(spoiled->body)) : gzipped(Gzipped(spoiled->body));
     if (text.gzipped)
         return key.empty() ? gzipped(std::move(*text.gzipped)) : sealed(Seal(*text.gzipped, key));
-    return key.empty() ? gzipped(Gzip::Compress(text.json)) : sealed(Encrypt(text.json, key));
+    return key.empty() ? gzipped(Gzipped(text.json)) : sealed(Encrypt(text.json, key));
 }
 
 std::optional<HttpReply> GameServer::RefusalOfHeaders(const ServerCall& call) const

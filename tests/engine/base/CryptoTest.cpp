@@ -110,6 +110,23 @@ TEST(Gzip, RefusesDamagedAndOversizedStreams)
     EXPECT_FALSE(Gzip::Decompress(""));
 }
 
+// Texts of every size, on either side of where a longer text takes a compressor with larger tables, come back whole,
+// rows of a reply deflated to a fraction of their size.
+TEST(Gzip, CompressesTextsOfEverySizeToTheirBytes)
+{
+    const std::string rows = R"({"user_item_id":8001,"user_id":10,"item_master_id":"OITEM_SB_0000","num":148},)";
+    std::string many;
+    while (many.size() < 40'000)
+        many += rows;
+    const std::string noise = Crypto::RandomBytes(40'000);
+    for (const std::size_t size : {0, 1, 127, 128, 129, 1'826, 2'048, 2'049, 16'384, 16'385, 40'000}) {
+        for (const std::string& text : {many.substr(0, size), noise.substr(0, size)})
+            EXPECT_EQ(Gzip::Decompress(Gzip::Compress(text)), text) << size;
+        if (size > 1'000)
+            EXPECT_LT(Gzip::Compress(many.substr(0, size)).size(), size / 4) << size;
+    }
+}
+
 // Each thread reuses its compressor: what one text left in it, its window, tables or an unfinished stream, must not
 // reach the next.
 TEST(Gzip, CompressesATextToTheSameBytesWhateverCameBefore)
