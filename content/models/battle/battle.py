@@ -76,6 +76,12 @@ def make_attack(armature):
     ])
 
 
+# The blade brought up from behind her for the sweep rises out at her side, the upper arm swung out and up: turned
+# straight from low behind her to the sweep's raise, the forearm rose before her shoulder, through a braid that hangs
+# there.
+RISING_OUTSIDE = {"j_arm_R": (0, 50, -16)}
+
+
 def make_special_single(armature):
     """One enemy: she gathers low with the blade behind her, steps in with it raised, cuts down (frame 54), draws it
     up again with half a step back and cuts across (frame 78), and holds the finish. She steps no further in after
@@ -85,6 +91,9 @@ def make_special_single(armature):
         (0, attack_pose(0.0), (0, 0, 0)),
         (10, low, (0, 0.05, -0.16)),
         (30, low, (0, 0.05, -0.17)),
+        # The blade rises out at her side as she comes up from the crouch, as the sweep's does: turned straight from
+        # low behind her to the raise, the upper arm came up through the waves before her right shoulder.
+        (36, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.45)), (0, -0.15, -0.1)),
         (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
         (48, attack_pose(0.5), (0, -0.45, 0.0)),
         (54, merge(attack_pose(1.0), crouch(0.45)), (0, -0.7, -0.12)),
@@ -99,12 +108,6 @@ def make_special_single(armature):
 
 def spin(degrees):
     return {"j_hip": (0, 0, degrees)}
-
-
-# The blade brought up from behind her for the sweep rises out at her side, the upper arm swung out and up: turned
-# straight from low behind her to the sweep's raise, the forearm rose before her shoulder, through a braid that hangs
-# there.
-RISING_OUTSIDE = {"j_arm_R": (0, 50, -16)}
 
 
 def make_special_all(armature):
