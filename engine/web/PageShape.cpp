@@ -62,6 +62,28 @@ constexpr std::string_view ForeignRoots[] = {"svg", "math"};
 // The start of one of these ends an open one of the same name.
 constexpr std::string_view SelfEnding[] = {"a", "button", "nobr"};
 constexpr std::string_view Headings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+// The special elements before which the parser opens again the formatting that was ended; it does so before every
+// element that is not special.
+constexpr std::string_view ReconstructingSpecials[] = {"applet", "area",   "br",    "button", "embed",
+                                                       "img",    "image",  "input", "keygen", "marquee",
+                                                       "object", "select", "wbr",   "xmp"};
+// The start of one of these ends an open svg or math element and all within it.
+constexpr std::string_view ForeignBreakers[] = {
+    "b",     "big",   "blockquote", "body",   "br",   "center", "code",  "dd", "div",  "dl",   "dt",
+    "em",    "embed", "h1",         "h2",     "h3",   "h4",     "h5",    "h6", "head", "hr",   "i",
+    "img",   "li",    "listing",    "menu",   "meta", "nobr",   "ol",    "p",  "pre",  "ruby", "s",
+    "small", "span",  "strong",     "strike", "sub",  "sup",    "table", "tt", "u",    "ul",   "var"};
+constexpr std::string_view Selects[] = {"select"};
+constexpr std::string_view Framesets[] = {"frameset"};
+// What may come before a frameset, which anything else in the body keeps from being one.
+constexpr std::string_view HeadContents[] = {"html",     "head",     "base",   "basefont", "bgsound",  "link", "meta",
+                                             "noframes", "noscript", "script", "style",    "template", "title"};
+// A select takes these and ends at these; it ignores the rest.
+constexpr std::string_view SelectContents[] = {"option", "optgroup", "script", "template"};
+constexpr std::string_view SelectEnders[] = {"select", "input", "keygen", "textarea"};
+constexpr std::string_view TableParts[] = {"caption", "table", "tbody", "tfoot", "thead", "tr", "td", "th"};
+// A frameset takes these and ignores the rest, as what follows it does.
+constexpr std::string_view FramesetContents[] = {"frameset", "frame", "noframes"};
 // The parser keeps no more than this many of one formatting element, with the same attributes, to open again.
 constexpr int MostFormattingAlike = 3;
 
@@ -96,14 +118,28 @@ class Tokenizer {
 public:
     explicit Tokenizer(std::string_view html) : html(html) {}
 
+    // The next tag; `SawText` tells whether text came before it (or, at the end, after the last).
     std::optional<Tag> Next()
     {
-        while ((at = html.find('<', at)) != html.npos) {
+        sawText = false;
+        sawContent = false;
+        while (at < html.size()) {
+            const std::size_t next = html.find('<', at);
+            sawText |= next != at;
+            sawContent |= html.substr(at, next - at).find_first_not_of(Blanks) != std::string_view::npos;
+            if (next == html.npos)
+                break;
+            at = next;
             if (std::optional<Tag> tag = ReadAt())
                 return tag;
         }
+        at = html.size();
         return std::nullopt;
     }
+
+    bool SawText() const { return sawText; }
+    // Text other than blanks.
+    bool SawContent() const { return sawContent; }
 
     // The text of a raw-text element runs to its own end tag.
     void SkipRawText(std::string_view name)
@@ -138,6 +174,8 @@ private:
             return SkipPast('>');
         const bool isEnd = rest.starts_with("</");
         if (!IsLetterAt(at + (isEnd ? 2 : 1))) {
+            sawText = true;
+            sawContent = true;
             ++at;
             return std::nullopt;
         }
@@ -204,6 +242,8 @@ private:
 
     std::string_view html;
     std::size_t at = 0;
+    bool sawText = false;
+    bool sawContent = false;
 };
 
 // What the parser's rules ask of an element, as bits.
@@ -230,6 +270,14 @@ enum Kind : std::uint32_t {
     Option = 1 << 19,
     EndsItsLike = 1 << 20,
     Heading = 1 << 21,
+    Reconstructing = 1 << 22,
+    Select = 1 << 23,
+    BreaksOut = 1 << 24,
+    Frameset = 1 << 25,
+    HeadContent = 1 << 26,
+    SelectContent = 1 << 27,
+    SelectEnder = 1 << 28,
+    TablePart = 1 << 29,
 };
 using Kinds = std::uint32_t;
 
@@ -266,43 +314,56 @@ Kinds KindsOf(std::string_view name)
         add(Options, Option);
         add(SelfEnding, EndsItsLike);
         add(Headings, Heading);
+        add(ReconstructingSpecials, Reconstructing);
+        add(Selects, Select);
+        add(Framesets, Frameset);
+        add(HeadContents, HeadContent);
+        add(SelectContents, SelectContent);
+        add(SelectEnders, SelectEnder);
+        add(TableParts, TablePart);
+        add(ForeignBreakers, BreaksOut);
         return table;
     }();
     const auto found = kinds.find(name);
     return found == kinds.end() ? 0 : found->second;
 }
 
-// The parser's stack of open elements, and the formatting elements that it would open again, as far as the depth.
+// The parser's stack of open elements and its list of active formatting elements, as far as the nesting goes.
 class OpenElements {
 public:
-    void Start(const Tag& tag)
+    // True where the parser puts the element in its tree: a start tag that it ignores opens nothing, and the text of a
+    // raw-text element so ignored is markup.
+    bool Start(const Tag& tag)
     {
         const Kinds kinds = KindsOf(tag.name);
-        if ((kinds & Void) || (tag.isSelfClosing && IsInForeignContent())) {
-            Measure(1);
-            return;
-        }
-        EndImpliedBy(kinds, tag.name);
-        Element element{.name = tag.name, .kinds = kinds, .reopenedBefore = reopened.size()};
-        if (kinds & Formatting) {
-            element.key = tag.name + ' ' + std::string(tag.attributes);
-            Forget(element.key);
-        }
-        open.push_back(std::move(element));
-        tables += (kinds & Table) != 0;
-        foreignRoots += (kinds & ForeignRoot) != 0;
-        Measure(0);
+        if (isFrameset)
+            return StartInFrameset(tag.name, kinds);
+        if (kinds & Frameset)
+            return StartFrameset(tag.name, kinds);
+        hasBodyContent |= !(kinds & HeadContent);
+        if (IsInSelect() && !StartInSelect(kinds))
+            return false;
+        StartInBody(tag, kinds);
+        return true;
     }
 
     void End(const std::string& name)
     {
         const Kinds kinds = KindsOf(name);
-        if ((kinds & Formatting) && ForgetNamed(name))
+        if (isFrameset) {
+            if (kinds & Frameset || name == "noframes")
+                EndWithin(0, 0, name);
             return;
-        if (kinds & (Special | Formatting))
-            EndWithin(0, EndTagBoundaries(kinds), name);
-        else
-            EndWithin(0, Special, name);
+        }
+        EndInBody(name, kinds);
+    }
+
+    // Text opens again the formatting that was ended around it; any but blanks keeps a frameset from coming.
+    void Text(bool isContent)
+    {
+        hasBodyContent |= isContent;
+        if (!isFrameset)
+            Reconstruct();
     }
 
     PageShape Shape() const { return shape; }
@@ -310,12 +371,90 @@ public:
     bool IsInForeignContent() const { return foreignRoots > 0; }
 
 private:
+    bool StartFrameset(const std::string& name, Kinds kinds)
+    {
+        if (hasBodyContent)
+            return false;
+        isFrameset = true;
+        Push(name, kinds, "");
+        return true;
+    }
+
+    bool StartInFrameset(const std::string& name, Kinds kinds)
+    {
+        if (std::ranges::find(FramesetContents, name) == std::end(FramesetContents))
+            return false;
+        if (kinds & Void)
+            Measure(1);
+        else
+            Push(name, kinds, "");
+        return true;
+    }
+
+    // Within a select, and not within a template inside it, whose content the parser reads as it reads a body.
+    bool IsInSelect() const
+    {
+        if (selects == 0)
+            return false;
+        const auto innermost = std::find_if(open.rbegin(), open.rend(), [](const Element& element) {
+            return (element.kinds & Select) || element.name == "template";
+        });
+        return innermost != open.rend() && (innermost->kinds & Select);
+    }
+
+    // False where the select ignores the tag; one that ends it is then read as outside it.
+    bool StartInSelect(Kinds kinds)
+    {
+        // A select inside a table ends at the start of a table's part, which the table then takes.
+        const bool endsSelectInTable = tables > 0 && (kinds & TablePart);
+        if ((kinds & SelectEnder) || endsSelectInTable) {
+            EndWithin(Select, TableBoundary);
+            return !(kinds & Select);
+        }
+        return (kinds & SelectContent) != 0;
+    }
+
+    void StartInBody(const Tag& tag, Kinds kinds)
+    {
+        if ((kinds & BreaksOut) && IsInForeignContent())
+            EndWithin(ForeignRoot, 0);
+        const bool isEmpty = (kinds & Void) || (tag.isSelfClosing && IsInForeignContent());
+        EndImpliedBy(kinds, tag.name);
+        if (!(kinds & Special) || (kinds & Reconstructing))
+            Reconstruct();
+        if (isEmpty) {
+            Measure(1);
+            return;
+        }
+        Push(tag.name, kinds, std::string(tag.attributes));
+    }
+
+    void EndInBody(const std::string& name, Kinds kinds)
+    {
+        // Outside a table the parser ignores the ends of its parts.
+        if ((kinds & (Cell | Row | TableSection | Table)) && tables == 0)
+            return;
+        if (kinds & Formatting)
+            EndFormatting(name);
+        else if (kinds & Special)
+            EndWithin(0, EndTagBoundaries(kinds), name);
+        else
+            EndWithin(0, Special, name);
+    }
+
     struct Element {
         std::string name;
         Kinds kinds = 0;
-        // A formatting element's name and attributes.
+        int id = 0;
+    };
+
+    // A formatting element that the parser would open again once ended by another, or a marker that bounds them.
+    struct ActiveFormatting {
+        std::string name;
+        // Its name and attributes: no more than three alike are kept.
         std::string key;
-        std::size_t reopenedBefore = 0;
+        std::optional<int> openId;
+        bool isMarker = false;
     };
 
     // Where the search for the open element that an end tag names stops.
@@ -330,8 +469,54 @@ private:
 
     void Measure(int beyondOpen)
     {
-        shape.depth = std::max(shape.depth, static_cast<int>(open.size() + reopened.size()) + beyondOpen);
+        shape.depth = std::max(shape.depth, static_cast<int>(open.size()) + beyondOpen);
         shape.tableNesting = std::max(shape.tableNesting, tables);
+    }
+
+    void Push(const std::string& name, Kinds kinds, std::string attributes)
+    {
+        const int id = nextId++;
+        open.push_back({.name = name, .kinds = kinds, .id = id});
+        tables += (kinds & Table) != 0;
+        foreignRoots += (kinds & ForeignRoot) != 0;
+        selects += (kinds & Select) != 0;
+        if (kinds & Marker)
+            active.push_back({.openId = id, .isMarker = true});
+        else if (kinds & Formatting)
+            Remember({.name = name, .key = name + ' ' + std::move(attributes), .openId = id});
+        Measure(0);
+    }
+
+    // The parser keeps no more than three alike since the last marker: the earliest is forgotten.
+    void Remember(ActiveFormatting formatting)
+    {
+        const auto sinceMarker = SinceLastMarker();
+        if (std::count_if(sinceMarker, active.end(), [&](const ActiveFormatting& kept) {
+                return kept.key == formatting.key;
+            }) >= MostFormattingAlike)
+            active.erase(std::find_if(sinceMarker, active.end(),
+                                      [&](const ActiveFormatting& kept) { return kept.key == formatting.key; }));
+        active.push_back(std::move(formatting));
+    }
+
+    std::vector<ActiveFormatting>::iterator SinceLastMarker()
+    {
+        const auto marker =
+            std::find_if(active.rbegin(), active.rend(), [](const ActiveFormatting& kept) { return kept.isMarker; });
+        return marker.base();
+    }
+
+    // Opens again, in order, the formatting elements ended since the last marker.
+    void Reconstruct()
+    {
+        for (auto kept = SinceLastMarker(); kept != active.end(); ++kept) {
+            if (kept->openId)
+                continue;
+            const int id = nextId++;
+            open.push_back({.name = kept->name, .kinds = KindsOf(kept->name), .id = id});
+            kept->openId = id;
+        }
+        Measure(0);
     }
 
     // A start tag ends the open elements that cannot hold it.
@@ -343,14 +528,14 @@ private:
             EndItem(ListItem);
         else if (kinds & TermOrDefinition)
             EndItem(TermOrDefinition);
-        else if (kinds & Cell)
+        else if ((kinds & Cell) && tables > 0)
             EndWithin(Cell, RowBoundary);
-        else if (kinds & Row)
+        else if ((kinds & Row) && tables > 0)
             EndWithin(Row, TableBoundary);
-        else if (kinds & TableSection)
+        else if ((kinds & TableSection) && tables > 0)
             EndWithin(TableSection, TableBoundary);
         else if (kinds & EndsItsLike)
-            EndWithin(0, ScopeBoundary, name);
+            EndNamedFormattingOr(name, [&] { EndWithin(0, ScopeBoundary, name); });
         else if (!open.empty() && (open.back().kinds & kinds & (Option | Heading)))
             PopTo(open.size() - 1);
     }
@@ -365,18 +550,51 @@ private:
         }
     }
 
-    // Ends the nearest open element of these kinds, or of this name, that lies above the nearest boundary.
-    void EndWithin(Kinds targets, Kinds boundaries, std::string_view name = {})
+    // An end tag of a formatting element ends the latest one of its name since the last marker, open or not.
+    void EndFormatting(const std::string& name)
+    {
+        EndNamedFormattingOr(name, [&] { EndWithin(0, Special, name); });
+    }
+
+    template <class Otherwise>
+    void EndNamedFormattingOr(std::string_view name, Otherwise otherwise)
+    {
+        const auto sinceMarker = SinceLastMarker();
+        const auto latest =
+            std::find_if(std::make_reverse_iterator(active.end()), std::make_reverse_iterator(sinceMarker),
+                         [&](const ActiveFormatting& kept) { return kept.name == name; });
+        if (latest == std::make_reverse_iterator(sinceMarker))
+            return otherwise();
+        const std::optional<int> openId = latest->openId;
+        active.erase(std::next(latest).base());
+        if (!openId)
+            return;
+        if (const auto element = std::ranges::find(open, *openId, &Element::id); HasSpecialAbove(element))
+            open.erase(element);
+        else
+            EndWithin(0, ScopeBoundary, {}, *openId);
+    }
+
+    // A special element opened inside a formatting one stays open when that ends: the parser moves it out of the
+    // formatting, which alone leaves the stack.
+    bool HasSpecialAbove(std::vector<Element>::const_iterator element) const
+    {
+        return element != open.end() &&
+               std::any_of(element, open.end(), [](const Element& above) { return (above.kinds & Special) != 0; });
+    }
+
+    // Ends the nearest open element of these kinds, of this name or of this id, that lies above the nearest boundary.
+    void EndWithin(Kinds targets, Kinds boundaries, std::string_view name = {}, std::optional<int> id = {})
     {
         for (std::size_t index = open.size(); index-- > 0;) {
-            if ((open[index].kinds & targets) || open[index].name == name)
+            if ((open[index].kinds & targets) || open[index].name == name || open[index].id == id)
                 return PopTo(index);
             if (open[index].kinds & boundaries)
                 return;
         }
     }
 
-    // The formatting elements ended on the way are opened again where the next content comes, as the parser does.
+    // What ends with a marker forgets the formatting opened since; formatting ended on the way stays to open again.
     void PopTo(std::size_t index)
     {
         while (open.size() > index) {
@@ -384,41 +602,26 @@ private:
             open.pop_back();
             tables -= (ended.kinds & Table) != 0;
             foreignRoots -= (ended.kinds & ForeignRoot) != 0;
-            if (ended.kinds & Marker)
-                reopened.resize(std::min(reopened.size(), ended.reopenedBefore));
-            else if (open.size() > index && (ended.kinds & Formatting))
-                Reopen(ended.key);
+            selects -= (ended.kinds & Select) != 0;
+            if (const auto marker = std::ranges::find_if(
+                    active,
+                    [&ended](const ActiveFormatting& kept) { return kept.isMarker && kept.openId == ended.id; });
+                marker != active.end())
+                active.erase(marker, active.end());
+            else if (const auto kept = std::ranges::find(active, std::optional(ended.id), &ActiveFormatting::openId);
+                     kept != active.end())
+                kept->openId.reset();
         }
     }
 
-    void Reopen(const std::string& key)
-    {
-        Forget(key);
-        reopened.push_back(key);
-    }
-
-    // Makes room for another like this one among those opened again.
-    void Forget(const std::string& key)
-    {
-        if (std::ranges::count(reopened, key) >= MostFormattingAlike)
-            reopened.erase(std::ranges::find(reopened, key));
-    }
-
-    bool ForgetNamed(const std::string& name)
-    {
-        const auto found = std::ranges::find_if(reopened.rbegin(), reopened.rend(), [&name](const std::string& key) {
-            return key.size() > name.size() && key.starts_with(name) && key[name.size()] == ' ';
-        });
-        if (found == reopened.rend())
-            return false;
-        reopened.erase(std::next(found).base());
-        return true;
-    }
-
     std::vector<Element> open;
-    std::vector<std::string> reopened;
+    std::vector<ActiveFormatting> active;
+    int nextId = 0;
     int tables = 0;
     int foreignRoots = 0;
+    int selects = 0;
+    bool hasBodyContent = false;
+    bool isFrameset = false;
     PageShape shape;
 };
 
@@ -430,14 +633,15 @@ PageShape PageShape::Of(std::string_view html)
     OpenElements elements;
     while (elements.Shape().IsWithinBounds()) {
         const std::optional<Tag> tag = tokens.Next();
+        if (tokens.SawText())
+            elements.Text(tokens.SawContent());
         if (!tag)
             break;
         if (tag->isEnd) {
             elements.End(tag->name);
             continue;
         }
-        elements.Start(*tag);
-        if (elements.IsInForeignContent())
+        if (!elements.Start(*tag) || elements.IsInForeignContent())
             continue;
         // A start tag of HTML closes no element by its slash, and these hold text however it ends.
         if (tag->name == "plaintext")

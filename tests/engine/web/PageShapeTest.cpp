@@ -46,12 +46,14 @@ TEST(PageShape, ReadsTheNestingThatTheParserWouldBuild)
          2},
         {"rows and cells end each other", "<table>" + Repeated("<tr><td>一<td>二<th>三", 300) + "</table>", 3, 1},
         {"links, buttons and headings end their like", Repeated("<a href=#a>一<button>二<h1>三<h2>四", 300), 3},
-        {"formatting opened again is held to three alike", Repeated("<p><b>太字</p>", 300), 4},
+        {"formatting opened again is held to three alike", Repeated("<p><b>太字</p>", 300), 5},
         {"comments and declarations", "<!DOCTYPE html><?xml version='1.0'?><!-- " + Repeated("<div>", 300) + " -->", 0},
         {"raw text", "<script>" + Repeated("<div>", 300) + "</script><style/>" + Repeated("<div>", 300) + "</style>",
          1},
         {"a quoted '>' is no tag's end", R"(<div title=">"><a title="<div><div>">a</a></div>)", 2},
         {"svg closes its own elements", "<svg>" + Repeated("<path d='M0 0'/>", 300) + "</svg>", 2},
+        {"a select ignores what it cannot hold", "<select>" + Repeated("<div><option>選ぶ", 300) + "</select>", 2},
+        {"a frameset after the body's content is ignored", "<p>本文" + Repeated("<frameset><frame>", 300), 2},
         {"tables within their bound", Repeated("<table><tr><td>", PageShape::MaxTableNesting), 3 * 8, 8},
     };
     for (const ShapeCase& shapeCase : cases) {
@@ -74,6 +76,8 @@ TEST(PageShape, APageReachesPastItsBoundsHoweverItsMarkupGetsThere)
         {"a comment that ends as it begins", "<!-->" + Repeated("<div>", PastTheDepth) + "-->"},
         {"an svg's style, whose text is markup", "<svg><style>" + Repeated("<g>", PastTheDepth)},
         {"list items in lists", Repeated("<ul><li>", PastTheDepth / 2 + 1)},
+        {"formatting opened again before each button", Repeated("<button><b><em>", PastTheDepth / 2)},
+        {"nested framesets, whose script is no raw text", "<frameset><script>" + Repeated("<frameset>", PastTheDepth)},
     };
     for (const auto& [what, html] : pages)
         EXPECT_FALSE(PageShape::Of(html).IsWithinBounds()) << what;
