@@ -55,8 +55,10 @@ SKIRTS_TRAIL = -12
 SKIRTS_CARRY_ON = 4
 
 
-# The cut's end a little further forward of her: coming down across her at the attack's own reach, the arm of the
-# shortest-armed warden passed 2 cm into her haori a frame before it stopped.
+# The cut's end a little further forward of her, in the attack and both specials: coming down across her at the
+# attack's own reach, the arm of the shortest-armed warden passed 2 cm into her haori a frame before it stopped, and at
+# the specials' own, the bag of the festival kimono's wide sword sleeve came up under the end of the waves before her
+# left shoulder.
 CUT_CLEAR = {"j_arm_R": (-8, 0, 0)}
 
 
@@ -96,13 +98,13 @@ def make_special_single(armature):
         (36, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.45)), (0, -0.15, -0.1)),
         (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
         (48, attack_pose(0.5), (0, -0.45, 0.0)),
-        (54, merge(attack_pose(1.0), crouch(0.45)), (0, -0.7, -0.12)),
+        (54, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.45)), (0, -0.7, -0.12)),
         # Raised again by the way her cut came down, for the same reason as the attack's.
         (59, merge(attack_pose(0.8), crouch(0.3)), (0, -0.66, -0.07)),
         (64, merge(attack_pose(0.5), crouch(0.1)), (0, -0.62, -0.02)),
         (72, attack_pose(0.55), (0, -0.58, 0.0)),
-        (78, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-10)), (0, -0.62, -0.15)),
-        (90, merge(attack_pose(1.0), crouch(0.6), skirt_sway(-4)), (0, -0.62, -0.15)),
+        (78, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.6), skirt_sway(-10)), (0, -0.62, -0.15)),
+        (90, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.6), skirt_sway(-4)), (0, -0.62, -0.15)),
     ])
 
 
@@ -122,14 +124,14 @@ def make_special_all(armature):
         (50, merge(attack_pose(0.6), spin(340)), (0, -0.6, 0.3)),
         # Nearly down as she lands, for the same reason as the attack's.
         (52, merge(attack_pose(0.95), crouch(0.35), spin(350)), (0, -0.65, 0.06)),
-        (54, merge(attack_pose(1.0), crouch(0.7), spin(360)), (0, -0.7, -0.18)),
+        (54, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.7), spin(360)), (0, -0.7, -0.18)),
         # Still facing the way she landed: a key that leaves her hip at rest turns it by nothing from a whole turn,
         # which the keys' turns, eased number by number, pass through at no turn at all.
         (66, merge(idle_pose(0), crouch(0.5), sword_back(), spin(360)), (0, -0.7, -0.12)),
         (70, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.4), spin(345)), (0, -0.72, -0.09)),
         (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
-        (78, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),
-        (90, merge(attack_pose(1.0), crouch(0.5), spin(300), skirt_sway(-4)), (0, -0.8, -0.1)),
+        (78, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),
+        (90, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.5), spin(300), skirt_sway(-4)), (0, -0.8, -0.1)),
     ])
 
 

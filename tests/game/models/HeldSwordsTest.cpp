@@ -1246,7 +1246,6 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
 // head, chest and thighs.
 constexpr StillListed<int> HairStillCrossingArms[] = {
     // The waves before her shoulders.
-    {"HAIR_0005", "special_single", 2},
     {"HAIR_0005", "special_all", 3},
 };
 
