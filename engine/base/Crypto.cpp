@@ -43,14 +43,33 @@ void Require(int result)
         throw std::runtime_error("The cryptographic library failed");
 }
 
+// Each algorithm is fetched from the library's providers once, and kept to the end of the process: one named by its
+// old accessor (EVP_aes_256_cbc()) is looked up again at every use, which costs more than sealing a short reply.
+const EVP_CIPHER* Aes256Cbc()
+{
+    static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    return cipher;
+}
+
+const EVP_MD* Md5Algorithm()
+{
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return algorithm;
+}
+
+const EVP_MD* Sha256Algorithm()
+{
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+    return algorithm;
+}
+
 std::optional<std::string> Aes(Direction direction, std::string_view input, std::string_view key, std::string_view iv)
 {
     if (key.size() != AesKeySize || iv.size() != AesBlockSize)
         return std::nullopt;
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    Require(EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Input(key), Input(iv),
-                              static_cast<int>(direction)));
+    Require(EVP_CipherInit_ex(context.get(), Aes256Cbc(), nullptr, Input(key), Input(iv), static_cast<int>(direction)));
 
     std::string output(input.size() + AesBlockSize, '\0');
     int bodySize = 0;
@@ -64,6 +83,8 @@ std::optional<std::string> Aes(Direction direction, std::string_view input, std:
 
 std::string Digest(const EVP_MD* algorithm, std::string_view bytes)
 {
+    if (!algorithm)
+        throw std::runtime_error("The cryptographic library has no such digest");
     std::string digest(static_cast<std::size_t>(EVP_MD_get_size(algorithm)), '\0');
     Require(EVP_Digest(bytes.data(), bytes.size(), Output(digest), nullptr, algorithm, nullptr));
     return digest;
@@ -99,12 +120,12 @@ std::string Pbkdf2Sha1(std::string_view password, std::string_view salt, int ite
 
 std::string Md5(std::string_view bytes)
 {
-    return Digest(EVP_md5(), bytes);
+    return Digest(Md5Algorithm(), bytes);
 }
 
 std::string Sha256(std::string_view bytes)
 {
-    return Digest(EVP_sha256(), bytes);
+    return Digest(Sha256Algorithm(), bytes);
 }
 
 std::string ToBase64(std::string_view bytes)
