@@ -1232,7 +1232,7 @@ MASK_CORD_RADIUS = 0.002
 
 def mask_cords():
     """The red cords that hang from under her own fox mask, the mask's own red."""
-    red = material("HAIR_mask_red", hex_colour("#d8283a"), hex_colour("#a01c2c"), outline=0.0)
+    red = mask_red("HAIR_mask")
     top = parts.on_head(*MASK_CORDS_FROM)
     out = (top - parts.HEAD_CENTRE) * Vector((1, 1, 0))
     out.normalize()
@@ -1781,11 +1781,21 @@ def mask_shell(p):
     return p
 
 
+# The fox mask's red markings, lit and in shade: the cords that hang from under a worn one take the same.
+MASK_RED = "#d8283a"
+MASK_RED_SHADE = "#a01c2c"
+
+
+def mask_red(prefix):
+    """The red of the fox mask whose materials are named from `prefix`."""
+    return material(f"{prefix}_red", hex_colour(MASK_RED), hex_colour(MASK_RED_SHADE), outline=0.0)
+
+
 def fox_mask(prefix="ACS_0003"):
     """A white fox face made facing forwards (-y) about the origin: the shell, muzzle, ears and red markings, in
     materials named from `prefix`: the accessory's own, or those of a hair that has one."""
     white = material(f"{prefix}_white", hex_colour("#fbf8f2"), hex_colour("#d8d2cc"), outline=0.003)
-    red = material(f"{prefix}_red", hex_colour("#d8283a"), hex_colour("#a01c2c"), outline=0.0)
+    red = mask_red(prefix)
     dark = material(f"{prefix}_dark", hex_colour("#2a1a1a"), hex_colour("#2a1a1a"), outline=0.0)
     rx, ry, rz = MASK_RADII
     pieces = [shapes.ellipsoid("shell", (0, 0, 0), MASK_RADII, white, rings=12, segments=20, squash=mask_shell),
