@@ -1694,6 +1694,10 @@ SWORDS = {
 }
 
 
+# How far before the hold the guard stands: a grip's width clear of the fist, so that a sword held across her body,
+# its blade forwards, keeps its guard out of the festival sleeve's end that hangs past her wrist (at 7 cm the guard's
+# rim came into that sleeve's front in every clip of a second blade, and in the photo mode's bow and cheer).
+GUARD_BEFORE_HOLD = 0.085
 # Half the thickness of a blade's back.
 BLADE_BACK = 0.0035
 BLADE_BACKS = {"SWD_0005": 0.0055}
@@ -1717,7 +1721,7 @@ def sword(code):
     gold = material(f"{code}_fittings", hex_colour("#e9b94a"), hex_colour("#a2702a"), outline=0.004)
     grip = material(f"{code}_grip", hex_colour(grip_colour), shade(hex_colour(grip_colour), 0.6), outline=0.004)
     forward = Vector((0, -1, 0))
-    guard_at = hold + forward * 0.07
+    guard_at = hold + forward * GUARD_BEFORE_HOLD
     handle = shapes.tube("grip", [hold - forward * 0.14, guard_at], [(0.014, 0.017), (0.015, 0.018)], grip, segments=8)
     guard = shapes.tube("guard", [guard_at, guard_at + forward * 0.008],
                         [(guard_radius, guard_radius * 0.8)] * 2, gold, segments=16)

@@ -1358,19 +1358,6 @@ std::vector<std::pair<std::string, PosedModel>> ClothParts(const Model& dress)
     return parts;
 }
 
-// Where a blade still goes through her dress (a clip and a part of the dress), and the most of the part's triangles
-// that a sword may cross there, over every warden, both dresses, her hands and the swords.
-constexpr StillListed<int> BladesStillThroughCloth[] = {
-    // The guard of a sword held across her body, its blade forwards, by the festival sleeve's end, which hangs past
-    // her wrist: 千冬's left in every clip, and the right in the photo mode's bow and cheer.
-    {"idle", "L sleeve", 6},           {"walk", "L sleeve", 6},        {"step_f", "L sleeve", 6},
-    {"step_b", "L sleeve", 6},         {"damage", "L sleeve", 6},      {"dodge", "L sleeve", 6},
-    {"death", "L sleeve", 6},          {"bad", "L sleeve", 6},         {"attack", "L sleeve", 6},
-    {"special_single", "L sleeve", 6}, {"special_all", "L sleeve", 6}, {"entry", "L sleeve", 6},
-    {"victory", "L sleeve", 6},        {"hold", "L sleeve", 6},        {"bow", "L sleeve", 6},
-    {"cheer", "L sleeve", 6},          {"bow", "R sleeve", 6},         {"cheer", "R sleeve", 6},
-};
-
 // Triangles carried from a joint's space by its place.
 std::vector<Triangle3> PlacedBy(const std::vector<Triangle3>& triangles, const Matrix4& place)
 {
@@ -1394,7 +1381,6 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
     }
     // The most of a part's triangles that a sword crosses at one place, and when.
     std::map<std::string, std::pair<int, float>> crossings;
-    StillListedPlaces listed(BladesStillThroughCloth, 0);
     int posesChecked = 0;
     for (const char* dressNumber : {"0001", "0002"}) {
         ForEachWardenDressed(
@@ -1414,12 +1400,10 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
                     }
                     for (const auto& [part, cloth] : parts) {
                         const std::vector<Triangle3> posed = cloth.PosedBy(pose.joints);
-                        const int allowed = listed.Allowed(pose.clip, part);
                         for (const auto& [sword, grid] : held) {
                             const int crossing = static_cast<int>(std::ranges::count_if(
                                 posed, [&](const Triangle3& triangle) { return grid.AnyCrosses(triangle); }));
-                            listed.Reached(pose.clip, part, crossing);
-                            if (crossing <= allowed)
+                            if (crossing == 0)
                                 continue;
                             auto& [most, when] =
                                 crossings[fmt::format("{} {} through the {} of {}", pose.where, sword, part, name)];
@@ -1434,7 +1418,6 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
     for (const auto& [where, most] : crossings)
         ADD_FAILURE() << where << ": " << most.first << " of the cloth's triangles at "
                       << fmt::format("{:.2f}", most.second) << " s";
-    listed.ExpectNoneClear("no blade goes through it");
 }
 
 } // namespace
