@@ -7,7 +7,6 @@
 #include "game/battle/flow/turn/BattleCommands.h"
 #include "game/battle/handover/BattleData.h"
 #include "game/battle/handover/BtlPartyDesc.h"
-#include "game/battle/presentation/notify/BattleNotify.h"
 #include "game/battle/presentation/sequence/steps/BattleSeqFlowSteps.h"
 #include "game/battle/skills/BtlDamageInfo.h"
 #include "game/battle/skills/BtlEffectToken.h"
@@ -45,6 +44,7 @@
 #include "tests/support/ExpectedFaults.h"
 #include "tests/support/game/RecordingPresenter.h"
 #include "tests/support/game/SampleMasterData.h"
+#include "tests/support/game/WithoutNotices.h"
 
 #include <gmock/gmock.h>
 
@@ -67,13 +67,7 @@ Reply Served(std::string_view endpoint)
     return Json::Parse<Reply>(Files::Read(path).value()).value();
 }
 
-// The course's notices uninstalled while it lives, as a battle runs that nothing shows.
-struct WithoutNotices {
-    WithoutNotices() { BattleNotifyHooks::Install({}); }
-    ~WithoutNotices() { BattleNotifyHooks::Install(BattleNotify::CourseHooks()); }
-    WithoutNotices(const WithoutNotices&) = delete;
-    WithoutNotices& operator=(const WithoutNotices&) = delete;
-};
+using Testing::WithoutNotices;
 
 // A tower battle on the sample's floor, with the controller in a scene and no HUD.
 class BattleFlowTest : public Testing::EngineTest {
