@@ -524,6 +524,25 @@ void KeepPicture(Camera::KeptPicture& kept, const RenderTexture& target, const P
     Gl::Device::Get().Copy(target.DeviceSurface(), area, kept.picture->DeviceSurface(), WholeOf(*kept.picture));
 }
 
+// Notes that the camera has just laid its kept picture over all of its view of the target (see GroundIn).
+void NoteLaid(const Camera::KeptPicture& kept, const RenderTexture& target, const PixelRect& view)
+{
+    state->laid = LaidPicture{.target = &target.DeviceSurface(),
+                              .area = view,
+                              .picture = kept.picture,
+                              .shows = kept.shows,
+                              .stamp = target.DeviceSurface().ChangeStamp()};
+}
+
+// Lays a kept picture of the view down over the view, or within those areas of it alone, texel for texel. It is drawn,
+// not copied: a copy's rows are the main thread's alone, and it waits for all drawn before it, where the drawing
+// threads lay a whole picture down for little more while the main thread lists what comes next (a 3D view over it).
+void LayKeptPicture(const RenderTexture& picture, const RenderTexture& target, const PixelRect& view,
+                    std::span<const PixelRect> within = {})
+{
+    DrawOver(&picture, WholeTexture, target, view, CopyMaterial(), within);
+}
+
 // Lays the kept picture down while the camera would draw what it shows. What the camera draws is kept once two
 // frames running drew the same, so that a picture that changes every frame costs no copy.
 void DrawKept(const Camera& camera, const DrawList& list, const RenderTexture& target)
@@ -532,13 +551,8 @@ void DrawKept(const Camera& camera, const DrawList& list, const RenderTexture& t
     Camera::KeptPicture& kept = camera.Kept();
     const std::optional<std::uint64_t> signature = SignatureOf(camera, list, target);
     if (signature && kept.picture && *signature == kept.shows) {
-        Gl::Device::Get().Copy(kept.picture->DeviceSurface(), WholeOf(*kept.picture), target.DeviceSurface(), area);
-        state->laid = LaidPicture{.target = &target.DeviceSurface(),
-                                  .area = area,
-                                  .picture = kept.picture,
-                                  .shows = kept.shows,
-                                  .stamp = target.DeviceSurface().ChangeStamp()};
-        return;
+        LayKeptPicture(*kept.picture, target, area);
+        return NoteLaid(kept, target, area);
     }
     DrawCollected(&camera, list, target);
     if (signature && *signature == kept.lastDrawn) {
@@ -1435,18 +1449,9 @@ void LayKeptWithin(const Camera& camera, const DrawList& list, const RenderTextu
         return LayDown(*kept.picture, kept.cover, target, areas);
     }
     const PixelRect view = list.Viewport();
-    for (const PixelRect& area : areas) {
-        const PixelRect to = area.Intersection(view);
-        if (!to.IsEmpty())
-            Gl::Device::Get().Copy(kept.picture->DeviceSurface(), {to.x - view.x, to.y - view.y, to.width, to.height},
-                                   target.DeviceSurface(), to);
-    }
+    LayKeptPicture(*kept.picture, target, view, areas);
     // The stage's filter finds it under the band as under all of the view: it reads the target nowhere else.
-    state->laid = LaidPicture{.target = &target.DeviceSurface(),
-                              .area = view,
-                              .picture = kept.picture,
-                              .shows = kept.shows,
-                              .stamp = target.DeviceSurface().ChangeStamp()};
+    NoteLaid(kept, target, view);
 }
 
 void LayKeptViewsWithin(const StageViews& stage, std::size_t first, std::size_t end, std::span<const PixelRect> band,

@@ -540,17 +540,27 @@ bool HidesAllBefore(const DrawList& list, const DrawList::Batch& batch)
            IsOpaque(batch);
 }
 
-// Whether a batch shows its picture pixel for pixel: in the engine's own way and in white, on a picture as large as the
-// view, each corner of its triangles on the point of the picture that lies under it, within a small part of a pixel,
-// and all of them as deep. Sampled at the middle of each texel, the picture gives its texels as they are, filtered or
-// not.
+// Whether a material writes the picture's texels over the pixels as they are, as a copy would: the engine's own shader
+// in white, replacing what lies there, with no keyword or stencil rule of its own.
+bool CopiesItsPicture(const Material& material)
+{
+    return material.Blend() == BlendMode::Replace && &material.GetShader() == &Shader::Default() &&
+           material.Keywords().empty() && material.GetColor(Material::ColorProperty) == Color::White() &&
+           !material.Stencil().IsInEffect();
+}
+
+// Whether a batch shows its picture pixel for pixel: in the engine's own way and in white (blended, or replacing what
+// lies there), on a picture as large as the view, each corner of its triangles on the point of the picture that lies
+// under it, within a small part of a pixel, and all of them as deep. Sampled at the middle of each texel, the picture
+// gives its texels as they are, filtered or not.
 bool ShowsPictureAsItStands(const DrawList& list, const DrawList::Batch& batch)
 {
     // Far less than the half pixel by which the nearest texel would be another.
     constexpr float Leeway = 1.0f / 64;
     const DrawState& state = batch.state;
     const PixelRect& viewport = list.Viewport();
-    if (batch.mesh >= 0 || state.material || !state.texture || state.mipLevel.value_or(0) != 0)
+    if (batch.mesh >= 0 || (state.material && !CopiesItsPicture(*state.material)) || !state.texture ||
+        state.mipLevel.value_or(0) != 0)
         return false;
     const Surface& picture = state.texture->DeviceSurface();
     if (picture.IsLayered() || picture.Width() != viewport.width || picture.Height() != viewport.height)

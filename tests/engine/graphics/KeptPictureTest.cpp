@@ -74,6 +74,22 @@ TEST_F(KeptPictureTest, ThePictureIsKeptOnceTwoFramesDrewTheSameAndShowsAsDrawn)
     EXPECT_TRUE(Shows(140, 100, Blue));
 }
 
+// The kept picture replaces what lay there with the very pixels that drawing gave, their cover too: a translucent
+// ground and box laid over the white that each frame begins with stay as translucent as drawn, not blended over it.
+TEST_F(KeptPictureTest, TheKeptPictureLaysTheVeryPixelsDrawnTheirCoverToo)
+{
+    background->SetBackgroundColor(Blue.WithAlpha(0.5f));
+    box->SetColor(Red.WithAlpha(0.25f));
+    Draw();
+    Draw();
+    const Bitmap drawn = Graphics::ScreenTexture().DeviceSurface().Read();
+    ASSERT_TRUE(background->Kept().picture);
+    Draw();
+    const Bitmap laid = Graphics::ScreenTexture().DeviceSurface().Read();
+    EXPECT_EQ(laid.pixels, drawn.pixels);
+    EXPECT_LT(laid.pixels.front().a, 255) << "the ground drawn translucent";
+}
+
 // Each change to what it would draw shows in the very next frame.
 TEST_F(KeptPictureTest, ACameraThatKeepsItsPictureDrawsAfreshWhenWhatItSeesChanges)
 {
