@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/web/PageElements.h"
 #include "engine/web/PagePainter.h"
 #include "engine/web/WebResources.h"
 
@@ -18,7 +19,11 @@ public:
     HtmlHost(const std::string& url, WebResources::Snapshot known) : pageUrl(url), baseUrl(url), known(std::move(known))
     {}
 
-    void BeginParse() { importCount = 0; }
+    void BeginParse()
+    {
+        importCount = 0;
+        budget = std::make_shared<LayoutBudget>();
+    }
     const Wanted& WantedResources() const { return wanted; }
     void SetViewSize(Vector2 size) { viewSize = size; }
     // The link that was clicked since the last call: an absolute address, or "#name" for a place on the page.
@@ -63,11 +68,13 @@ public:
     void set_caption(const char*) override {}
     void set_cursor(const char*) override {}
     void link(const litehtml::document::ptr&, const litehtml::element::ptr&) override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                          const litehtml::document::ptr& document) override
     {
-        return nullptr;
+        return MakePageElement(tag, document, budget);
     }
+    // What the page's elements have spent of their layout's work.
+    const LayoutBudget& Budget() const { return *budget; }
 
 private:
     // Ends the recursion of style sheets that import one another.
@@ -91,6 +98,7 @@ private:
     PagePainter* painter = nullptr;
     WebResources* resources = nullptr;
     std::optional<std::string> clickedLink;
+    std::shared_ptr<LayoutBudget> budget = std::make_shared<LayoutBudget>();
 };
 
 } // namespace Engine

@@ -2,9 +2,12 @@
 
 #include "engine/base/Strings.h"
 
+#include <gumbo.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -73,15 +76,27 @@ constexpr std::string_view ForeignBreakers[] = {
     "em",    "embed", "h1",         "h2",     "h3",   "h4",     "h5",    "h6", "head", "hr",   "i",
     "img",   "li",    "listing",    "menu",   "meta", "nobr",   "ol",    "p",  "pre",  "ruby", "s",
     "small", "span",  "strong",     "strike", "sub",  "sup",    "table", "tt", "u",    "ul",   "var"};
+// Inside an svg or a math element, the parser reads the content of these as it reads a body's; they and a math
+// annotation are special elements, and bound the scopes.
+constexpr std::string_view IntegrationPoints[] = {"foreignobject", "desc", "title", "mi", "mo", "mn", "ms", "mtext"};
+constexpr std::string_view Annotation = "annotation-xml";
+// An annotation's content is read as a body's too when it is of one of these.
+constexpr std::string_view MarkupEncodings[] = {"text/html", "application/xhtml+xml"};
 constexpr std::string_view Selects[] = {"select"};
 constexpr std::string_view Framesets[] = {"frameset"};
-// What may come before a frameset, which anything else in the body keeps from being one.
-constexpr std::string_view HeadContents[] = {"html",     "head",     "base",   "basefont", "bgsound",  "link", "meta",
-                                             "noframes", "noscript", "script", "style",    "template", "title"};
+// A frameset may come after any other content of the body but text and these.
+constexpr std::string_view FramesetSpoilers[] = {
+    "pre", "listing", "li",  "dd",     "dt",  "button", "applet", "marquee",  "object", "table",  "area",
+    "br",  "embed",   "img", "keygen", "wbr", "input",  "hr",     "textarea", "xmp",    "iframe", "select"};
 // A select takes these and ends at these; it ignores the rest.
 constexpr std::string_view SelectContents[] = {"option", "optgroup", "script", "template"};
 constexpr std::string_view SelectEnders[] = {"select", "input", "keygen", "textarea"};
 constexpr std::string_view TableParts[] = {"caption", "table", "tbody", "tfoot", "thead", "tr", "td", "th"};
+// Outside a table the parser ignores these, start and end alike.
+constexpr std::string_view PartsOutsideTables[] = {"caption", "col",   "colgroup", "frame", "head", "tbody",
+                                                   "td",      "tfoot", "th",       "thead", "tr"};
+// There is one of each; the parser takes their later tags' attributes and their ends as changes of its mode.
+constexpr std::string_view Roots[] = {"html", "body"};
 // A frameset takes these and ignores the rest, as what follows it does.
 constexpr std::string_view FramesetContents[] = {"frameset", "frame", "noframes"};
 // The parser keeps no more than this many of one formatting element, with the same attributes, to open again.
@@ -247,7 +262,7 @@ private:
 };
 
 // What the parser's rules ask of an element, as bits.
-enum Kind : std::uint32_t {
+enum Kind : std::uint64_t {
     Void = 1 << 0,
     RawText = 1 << 1,
     Formatting = 1 << 2,
@@ -274,12 +289,17 @@ enum Kind : std::uint32_t {
     Select = 1 << 23,
     BreaksOut = 1 << 24,
     Frameset = 1 << 25,
-    HeadContent = 1 << 26,
+    IntegrationPoint = 1 << 26,
     SelectContent = 1 << 27,
     SelectEnder = 1 << 28,
     TablePart = 1 << 29,
+    FramesetSpoiler = 1 << 30,
+    // Opened within an svg or a math element, as one of theirs.
+    Foreign = 1ull << 31,
+    OutsideTablesIgnored = 1ull << 32,
+    Root = 1ull << 33,
 };
-using Kinds = std::uint32_t;
+using Kinds = std::uint64_t;
 
 constexpr std::string_view Tables[] = {"table"};
 constexpr std::string_view Options[] = {"option"};
@@ -317,10 +337,12 @@ Kinds KindsOf(std::string_view name)
         add(ReconstructingSpecials, Reconstructing);
         add(Selects, Select);
         add(Framesets, Frameset);
-        add(HeadContents, HeadContent);
+        add(FramesetSpoilers, FramesetSpoiler);
         add(SelectContents, SelectContent);
         add(SelectEnders, SelectEnder);
         add(TableParts, TablePart);
+        add(PartsOutsideTables, OutsideTablesIgnored);
+        add(Roots, Root);
         add(ForeignBreakers, BreaksOut);
         return table;
     }();
@@ -336,11 +358,16 @@ public:
     bool Start(const Tag& tag)
     {
         const Kinds kinds = KindsOf(tag.name);
+        isLastStartForeign = IsInForeignContent() && !(kinds & BreaksOut);
         if (isFrameset)
             return StartInFrameset(tag.name, kinds);
+        if (isLastStartForeign)
+            return StartForeign(tag);
         if (kinds & Frameset)
             return StartFrameset(tag.name, kinds);
-        hasBodyContent |= !(kinds & HeadContent);
+        if (IsIgnoredInBody(tag.name, kinds))
+            return false;
+        hasBodyContent |= (kinds & FramesetSpoiler) != 0;
         if (IsInSelect() && !StartInSelect(kinds))
             return false;
         StartInBody(tag, kinds);
@@ -355,6 +382,8 @@ public:
                 EndWithin(0, 0, name);
             return;
         }
+        if (IsInForeignContent())
+            return EndForeign(name, kinds);
         EndInBody(name, kinds);
     }
 
@@ -367,10 +396,62 @@ public:
     }
 
     PageShape Shape() const { return shape; }
-    // Inside an svg or a math element, whose elements may close themselves and whose text is never raw.
-    bool IsInForeignContent() const { return foreignRoots > 0; }
+    // The last start tag was one of an svg's or a math element's own, whose text is never raw.
+    bool IsLastStartForeign() const { return isLastStartForeign; }
+    // Inside an svg or a math element, whose elements may close themselves and whose text is never raw; not within
+    // one of theirs that holds markup.
+    bool IsInForeignContent() const
+    {
+        return !open.empty() && (open.back().kinds & (ForeignRoot | Foreign)) &&
+               !(open.back().kinds & IntegrationPoint);
+    }
 
 private:
+    // A second html or body, and a table's part outside a table, open nothing.
+    bool IsIgnoredInBody(const std::string& name, Kinds kinds)
+    {
+        if (kinds & Root)
+            return !seenRoots.insert(name).second;
+        return (kinds & OutsideTablesIgnored) && tables == 0;
+    }
+
+    // Every tag but those that break out is one of the svg's or the math's own, implying no end.
+    bool StartForeign(const Tag& tag)
+    {
+        if (tag.isSelfClosing) {
+            Measure(1);
+            return true;
+        }
+        const bool isIntegrationPoint = std::ranges::find(IntegrationPoints, tag.name) != std::end(IntegrationPoints);
+        Kinds kinds = Foreign;
+        if (isIntegrationPoint || tag.name == Annotation)
+            kinds |= Special | ScopeBoundary | ButtonScopeBoundary;
+        if (isIntegrationPoint || (tag.name == Annotation && HoldsMarkup(tag)))
+            kinds |= IntegrationPoint;
+        Push(tag.name, kinds, "");
+        return true;
+    }
+
+    static bool HoldsMarkup(const Tag& annotation)
+    {
+        const std::string attributes = Strings::ToLower(annotation.attributes);
+        return std::ranges::any_of(
+            MarkupEncodings, [&](std::string_view encoding) { return attributes.find(encoding) != std::string::npos; });
+    }
+
+    // An end tag ends the nearest of the foreign elements above the nearest HTML one that has its name; one that
+    // names none is read as the body reads it.
+    void EndForeign(const std::string& name, Kinds kinds)
+    {
+        for (std::size_t index = open.size(); index-- > 0;) {
+            if (open[index].name == name)
+                return PopTo(index);
+            if (!(open[index].kinds & (ForeignRoot | Foreign)))
+                break;
+        }
+        EndInBody(name, kinds);
+    }
+
     bool StartFrameset(const std::string& name, Kinds kinds)
     {
         if (hasBodyContent)
@@ -431,8 +512,10 @@ private:
 
     void EndInBody(const std::string& name, Kinds kinds)
     {
+        if (name == "form")
+            return EndForm();
         // Outside a table the parser ignores the ends of its parts.
-        if ((kinds & (Cell | Row | TableSection | Table)) && tables == 0)
+        if (((kinds & (Cell | Row | TableSection | Table | OutsideTablesIgnored)) && tables == 0) || (kinds & Root))
             return;
         if (kinds & Formatting)
             EndFormatting(name);
@@ -478,7 +561,6 @@ private:
         const int id = nextId++;
         open.push_back({.name = name, .kinds = kinds, .id = id});
         tables += (kinds & Table) != 0;
-        foreignRoots += (kinds & ForeignRoot) != 0;
         selects += (kinds & Select) != 0;
         if (kinds & Marker)
             active.push_back({.openId = id, .isMarker = true});
@@ -522,13 +604,14 @@ private:
     // A start tag ends the open elements that cannot hold it.
     void EndImpliedBy(Kinds kinds, std::string_view name)
     {
-        if (kinds & ParagraphEnder)
-            EndWithin(Paragraph, ButtonScopeBoundary);
+        // A list item or a term ends its like before the paragraph that it is in.
         if (kinds & ListItem)
             EndItem(ListItem);
         else if (kinds & TermOrDefinition)
             EndItem(TermOrDefinition);
-        else if ((kinds & Cell) && tables > 0)
+        if (kinds & ParagraphEnder)
+            EndWithin(Paragraph, ButtonScopeBoundary);
+        if ((kinds & Cell) && tables > 0)
             EndWithin(Cell, RowBoundary);
         else if ((kinds & Row) && tables > 0)
             EndWithin(Row, TableBoundary);
@@ -546,6 +629,19 @@ private:
             if (open[index].kinds & items)
                 return PopTo(index);
             if (!(open[index].kinds & (Formatting | ItemSearchPass)))
+                return;
+        }
+    }
+
+    // The end of a form takes the form alone off the stack: what it holds that is still open stays open.
+    void EndForm()
+    {
+        for (std::size_t index = open.size(); index-- > 0;) {
+            if (open[index].name == "form") {
+                open.erase(open.begin() + static_cast<std::ptrdiff_t>(index));
+                return;
+            }
+            if (open[index].kinds & ScopeBoundary)
                 return;
         }
     }
@@ -601,7 +697,6 @@ private:
             const Element ended = std::move(open.back());
             open.pop_back();
             tables -= (ended.kinds & Table) != 0;
-            foreignRoots -= (ended.kinds & ForeignRoot) != 0;
             selects -= (ended.kinds & Select) != 0;
             if (const auto marker = std::ranges::find_if(
                     active,
@@ -618,20 +713,21 @@ private:
     std::vector<ActiveFormatting> active;
     int nextId = 0;
     int tables = 0;
-    int foreignRoots = 0;
     int selects = 0;
     bool hasBodyContent = false;
+    bool isLastStartForeign = false;
+    std::set<std::string> seenRoots;
     bool isFrameset = false;
     PageShape shape;
 };
 
 } // namespace
 
-PageShape PageShape::Of(std::string_view html)
+PageShape PageShape::Read(std::string_view html)
 {
     Tokenizer tokens(html);
     OpenElements elements;
-    while (elements.Shape().IsWithinBounds()) {
+    while (elements.Shape().depth <= MaxReadDepth) {
         const std::optional<Tag> tag = tokens.Next();
         if (tokens.SawText())
             elements.Text(tokens.SawContent());
@@ -641,7 +737,7 @@ PageShape PageShape::Of(std::string_view html)
             elements.End(tag->name);
             continue;
         }
-        if (!elements.Start(*tag) || elements.IsInForeignContent())
+        if (!elements.Start(*tag) || elements.IsLastStartForeign())
             continue;
         // A start tag of HTML closes no element by its slash, and these hold text however it ends.
         if (tag->name == "plaintext")
@@ -650,6 +746,68 @@ PageShape PageShape::Of(std::string_view html)
             tokens.SkipRawText(tag->name);
     }
     return elements.Shape();
+}
+
+namespace {
+
+// The parser's notes of what it repaired each copy the open elements: they would cost memory with the square of the
+// nesting, and only the tree is wanted.
+GumboOptions WithoutNotes()
+{
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0;
+    return options;
+}
+
+struct ParsedPage {
+    explicit ParsedPage(std::string_view html)
+        : options(WithoutNotes()), output(gumbo_parse_with_options(&options, html.data(), html.size()))
+    {}
+    ~ParsedPage() { gumbo_destroy_output(&options, output); }
+    ParsedPage(const ParsedPage&) = delete;
+    ParsedPage& operator=(const ParsedPage&) = delete;
+
+    GumboOptions options;
+    GumboOutput* output;
+};
+
+struct NodeAt {
+    const GumboNode* node;
+    PageShape above;
+};
+
+// Walked without recursion, since the tree may be deeper than a thread's stack holds calls.
+PageShape ShapeOfTree(const GumboNode& document)
+{
+    PageShape deepest;
+    std::vector<NodeAt> left{{&document, {}}};
+    while (!left.empty() && deepest.IsWithinBounds()) {
+        const auto [node, above] = left.back();
+        left.pop_back();
+        const GumboVector& children =
+            node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
+        for (unsigned index = 0; index < children.length; ++index) {
+            const auto* child = static_cast<const GumboNode*>(children.data[index]);
+            // A template's content is never laid out; text and comments nest nothing.
+            if (child->type != GUMBO_NODE_ELEMENT)
+                continue;
+            const PageShape shape{.depth = above.depth + 1,
+                                  .tableNesting = above.tableNesting + (child->v.element.tag == GUMBO_TAG_TABLE)};
+            deepest = {std::max(deepest.depth, shape.depth), std::max(deepest.tableNesting, shape.tableNesting)};
+            left.push_back({child, shape});
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
+PageShape PageShape::Of(std::string_view html)
+{
+    if (const PageShape read = Read(html); read.depth > MaxReadDepth)
+        return read;
+    const ParsedPage page(html);
+    return ShapeOfTree(*page.output->document);
 }
 
 } // namespace Engine

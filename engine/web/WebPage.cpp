@@ -72,21 +72,35 @@ struct PageLayout {
         host.SetViewSize(viewSize);
     }
 
-    // A page that nests past what a layout can bear is read no further: the notice of failure is laid out instead.
+    // A page that nests past what a layout can bear, or whose layout would do more work than it can, is given up:
+    // the notice of failure is laid out instead.
     void LayOut(const std::string& html, int width, bool checksShape)
     {
         if (checksShape)
             shape = PageShape::Of(html);
-        // The notice is a literal, and so ends in a null.
-        const char* shown = shape.IsWithinBounds() ? html.c_str() : WebPage::FailureNotice.data();
         context.load_master_stylesheet(DefaultStyles);
+        isPastBudget = shape.IsWithinBounds() && !TryLayOut(html.c_str(), width);
+        // The notice is a literal, and so ends in a null.
+        if (!IsBearable())
+            TryLayOut(WebPage::FailureNotice.data(), width);
+    }
+
+    // False if the budget of its work ran out, which leaves it laid out in part.
+    bool TryLayOut(const char* shown, int width)
+    {
         host.BeginParse();
         document = litehtml::document::createFromUTF8(shown, &host, &context);
-        document->render(width);
+        if (!host.Budget().IsSpent())
+            document->render(width);
+        return !host.Budget().IsSpent();
     }
+
+    bool IsBearable() const { return shape.IsWithinBounds() && !isPastBudget; }
 
     // As read by this layout; a page not read again counts as within the bounds.
     PageShape shape;
+    // Its layout ran out of its budget of work.
+    bool isPastBudget = false;
 
     HtmlHost host;
     litehtml::context context;
@@ -211,7 +225,7 @@ bool WebPage::TakeLayout()
     if (!job || !job->isDone)
         return false;
     const std::shared_ptr<Job> done = std::exchange(job, nullptr);
-    KeepShapeOf(*done->layout);
+    GiveUpIfUnbearable(*done->layout);
     FetchWanted(*done->layout);
     // As a browser holds its first paint, a layout that lacks a style sheet still on its way is never shown: the
     // page would flash unstyled for as long as the sheet took, which no two loads share.
@@ -221,13 +235,17 @@ bool WebPage::TakeLayout()
     return true;
 }
 
-void WebPage::KeepShapeOf(const PageLayout& done)
+void WebPage::GiveUpIfUnbearable(const PageLayout& done)
 {
     isShapeRead = true;
-    if (done.shape.IsWithinBounds())
+    if (done.IsBearable())
         return;
-    Log::Warning("A page nests its elements at least {} deep or its tables {}, past what a layout can bear",
-                 done.shape.depth, done.shape.tableNesting);
+    if (done.isPastBudget)
+        Log::Warning("A page's layout would take more than {} steps, past what a layout can bear",
+                     LayoutBudget::MaxSteps);
+    else
+        Log::Warning("A page nests its elements at least {} deep or its tables {}, past what a layout can bear",
+                     done.shape.depth, done.shape.tableNesting);
     html = std::make_shared<const std::string>(FailureNotice);
 }
 

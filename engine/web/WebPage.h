@@ -23,7 +23,8 @@ struct PageLayout;
 // was still on its way is not shown, so a page with sheets first shows once they have arrived or failed.
 class WebPage {
 public:
-    // Shown in place of a page that could not be had, or that nests deeper than a layout can bear (`PageShape`).
+    // Shown in place of a page that could not be had, that nests deeper than a layout can bear (`PageShape`), or whose
+    // layout would do more work than it can (`LayoutBudget`).
     static constexpr std::string_view FailureNotice =
         R"(<p style="margin-top: 120px; text-align: center; color: #666">ページを表示できませんでした。</p>)";
 
@@ -56,8 +57,9 @@ private:
     void StartLayout();
     // True if one came back that is to be shown.
     bool TakeLayout();
-    // A page found past the bounds of `PageShape` is the notice of failure from then on.
-    void KeepShapeOf(const PageLayout& done);
+    // A page found past the bounds of `PageShape`, or whose layout ran out of its `LayoutBudget`, is the notice of
+    // failure from then on.
+    void GiveUpIfUnbearable(const PageLayout& done);
     void FetchWanted(const PageLayout& wantedBy);
 
     std::string url;

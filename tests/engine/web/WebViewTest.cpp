@@ -65,6 +65,14 @@ HttpReply ServeLateSheet()
     return ServeWhen(isLateSheetReleased, LateStyles);
 }
 
+std::string Repeated(std::string_view part, int count)
+{
+    std::string text;
+    for (int index = 0; index < count; ++index)
+        text += part;
+    return text;
+}
+
 // Nested far deeper than any page needs: laid out, it would take seconds and hundreds of megabytes.
 std::string NestedPage()
 {
@@ -274,6 +282,23 @@ TEST_F(WebViewTest, GivesUpOnAPageNestedPastWhatALayoutCanBear)
 {
     Open(server.Url() + "/nested.html");
     EXPECT_THAT(view->PageText(), HasSubstr("表示できません"));
+}
+
+// Short pages whose layout the library would not end for minutes or hours: a selector's descendants tried against
+// every ancestor, tables laid out again within each table around them, floats each placed past all before it.
+TEST_F(WebViewTest, GivesUpOnAPageWhoseLayoutWouldTakeTooLong)
+{
+    const std::string nested = Repeated("<div>", 30) + "奥の一行";
+    const std::pair<std::string, std::string> pages[] = {
+        {"descendants.html", "<style>p div div div div div div div div div div { color: red }</style>" + nested},
+        {"tables.html", "<style>div { display: table }</style>" + nested},
+        {"floats.html", Repeated(R"(<div style="float: left; width: 10px; height: 10px"></div>)", 20000)},
+    };
+    const OwnPages own;
+    for (const auto& [name, page] : pages) {
+        Open(own.Add(name, page));
+        EXPECT_THAT(view->PageText(), HasSubstr("表示できません")) << name;
+    }
 }
 
 TEST_F(WebViewTest, SaysSoWhenAPageFailsAndGoesWithItsObject)
