@@ -638,7 +638,13 @@ Device::Device() : white(Bitmap(1, 1, Color32::White()))
 void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
 {
     target.BindForDrawing(false);
-    SetScissor(area);
+    ClearBound({.area = area, .color = color});
+}
+
+void Device::ClearBound(const ColorClear& clear)
+{
+    SetScissor(clear.area);
+    const Color& color = clear.color;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -649,12 +655,16 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
     // drawn, not copied even where it stands as it is: a copy's rows are the main thread's, where the drawing threads
     // share the work of a draw. Read texel for texel by a program that does nothing else, it costs them a third less.
     const std::optional<std::size_t> covering = CoveringBatch(list);
+    std::vector<ColorClear> clears;
     if (clearColor && !covering)
-        Clear(target, list.Viewport(), *clearColor);
-    if (list.Batches().empty())
+        clears.push_back({.area = list.Viewport(), .color = *clearColor});
+    if (list.Batches().empty()) {
+        for (const ColorClear& clear : clears)
+            Clear(target, clear.area, clear.color);
         return;
+    }
 
-    BindTarget(target, list, depth);
+    BindTarget(target, list, depth, clears);
     DrawBound(target, list, covering.value_or(0));
 }
 
@@ -667,14 +677,18 @@ void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const
     const std::optional<std::size_t> covering = isWhole ? CoveringBatch(list) : std::nullopt;
     if (range.first > 0)
         clearColor.reset();
+    std::vector<ColorClear> clears;
     if (clearColor && !covering) {
         for (const PixelRect& area : areas)
-            Clear(target, area.Intersection(viewport), *clearColor);
+            clears.push_back({.area = area.Intersection(viewport), .color = *clearColor});
     }
-    if (list.Batches().empty())
+    if (list.Batches().empty()) {
+        for (const ColorClear& clear : clears)
+            Clear(target, clear.area, clear.color);
         return;
+    }
 
-    BindTarget(target, list, nullptr);
+    BindTarget(target, list, nullptr, clears);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     RestoreFlatVertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
@@ -761,17 +775,23 @@ void Device::DrawBound(Surface& target, const DrawList& list, std::size_t firstF
 }
 
 // With a depth and stencil buffer, cleared, only where the list needs one, and not again for a list that finds it as
-// cleared.
-void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth)
+// cleared. The colour is cleared on the same binding as the depth and stencil: a software device hands a clear
+// followed by a change of attachments to its drawing threads as a picture of its own, where one that opens the
+// list's drawing is made in each tile as the tile is drawn.
+void Device::BindTarget(Surface& target, const DrawList& list, Surface* depth, std::span<const ColorClear> colorClears)
 {
     const bool usesStencil = std::ranges::any_of(list.Batches(), UsesStencil) || HasGroundShadows(list);
     const bool testsDepth = TestsDepth(list);
-    if (depth) {
+    if (depth)
         target.BindForDrawing(*depth);
+    else
+        target.BindForDrawing(usesStencil || testsDepth);
+    for (const ColorClear& clear : colorClears)
+        ClearBound(clear);
+    if (depth) {
         ClearDepthAndStencil();
         return;
     }
-    target.BindForDrawing(usesStencil || testsDepth);
     if (!usesStencil && !testsDepth)
         return;
     // The edge pass finds the stencil as a clear would leave it over a view that meshes have just been drawn into

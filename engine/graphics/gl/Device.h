@@ -74,7 +74,14 @@ private:
     // that it shows as it stands.
     enum class Reading : std::uint8_t { AsDrawn, AsItStands };
 
-    void BindTarget(Surface& target, const DrawList& list, Surface* depth);
+    // A clear of the bound target's colour within an area.
+    struct ColorClear {
+        PixelRect area;
+        Color color;
+    };
+
+    void ClearBound(const ColorClear& clear);
+    void BindTarget(Surface& target, const DrawList& list, Surface* depth, std::span<const ColorClear> colorClears);
     void ClearDepthAndStencil();
     // Draws the list's batches from the first into the bound target, and leaves the state as the flat batches want it.
     void DrawBound(Surface& target, const DrawList& list, std::size_t firstFlat);
