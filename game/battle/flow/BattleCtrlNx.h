@@ -543,6 +543,9 @@ public:
     bool IsNoticeHeld() const { return notifyCoroutine.has_value(); }
     void StartNotice(Task notice);
     void EndNotice() { isEndNotifyCoroutine = true; }
+    // Does what a notice does of the rules at its turn and the last one did not (BattleNoticeCalls.cpp); after each
+    // notice, or after a pass that nothing showed.
+    void SettleAfterNotices();
     std::array<Ref<BattleUnit>, 2> waveLastOrderUnits; // client side, enemy side
     Ref<BattleObject> levelUpVoiceUnit;
     Ref<BattleObject> connectVoiceUnit;
@@ -691,7 +694,6 @@ private:
     Task RequestNotifyCoroutine(bool isIgnorePerfSkip);
     Task ClearNoticeWhenEnded();
     Task NotifyDot_Coroutine();
-    void SettleAfterNotices();
     void ReviveBlessedFallen();
     static bool HasSupportTargets(const BattleSupport& card, const std::vector<Ref<BattleObject>>& targets,
                                   const char* pass);

@@ -51,11 +51,11 @@ Task BattleCtrlNx::ClearNoticeWhenEnded()
     notifyCoroutine.reset();
 }
 
-// The turn end's regeneration and damage over time, which the rules deal pass by pass and a notice shows.
+// The turn end's regeneration and damage over time, which the rules deal pass by pass and a notice shows; the battle is
+// settled after each pass.
 Task BattleCtrlNx::NotifyDot_Coroutine()
 {
     co_await BattleNotifyHooks::NotifyDot_Coroutine(this);
-    SettleAfterNotices();
 }
 
 // A notice does some of the rules at its turn as it shows them: it revives the blessed units it showed falling, pays

@@ -96,12 +96,15 @@ std::vector<Ref<BattleUnit>> OverTimeUnitsOf(BattleCtrlNx& ctrl)
     return units;
 }
 
-// What one pass of the turn end raised, shown when it raised anything.
+// What one pass of the turn end raised, shown when it raised anything. The next pass meets the battle as the notice
+// left it (a blessed unit that this pass felled risen), shown or not.
 Task ShowPass(Ref<BattleCtrlNx> ctrl, bool isAny)
 {
     Events raised = ctrl ? ctrl->Battle().TakeEvents() : Events{};
     if (isAny && !raised.empty())
         co_await NotifyCore_Coroutine(ctrl, std::move(raised), false);
+    if (ctrl)
+        ctrl->SettleAfterNotices();
 }
 
 // The rules deal each pass, and the notice shows what that pass raised alone: what came before it, or while the one

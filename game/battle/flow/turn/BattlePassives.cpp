@@ -51,7 +51,7 @@ Task BattleCtrlNx::ExecNotifyPassive_Coroutine(BtlEventType inEvt, Ref<BattleObj
         if (!sources.empty())
             co_await RunPassivesOfParty(mode, sources, trigger);
     }
-    SettleAfterNotices(); // passives shown by none (hidden, or no HUD) change the battle all the same
+    SettleAfterNotices(); // hidden passives, which no notice shows, change the battle all the same
 }
 
 Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<BattleUnit>> sources,
@@ -78,7 +78,8 @@ Task BattleCtrlNx::RunPassivesOfParty(ENotifyPassiveMode mode, std::vector<Ref<B
     co_await RunPassivePass(sources, EBtlSkillType::Sword, trigger);
 }
 
-// One kind of skill of the sources acts; what it raised, less the overwritten tokens, is shown.
+// One kind of skill of the sources acts; what it raised, less the overwritten tokens, is shown. The next pass meets the
+// battle as the notice left it, shown or not.
 Task BattleCtrlNx::RunPassivePass(std::vector<Ref<BattleUnit>> sources, EBtlSkillType skillType,
                                   std::shared_ptr<BtlEventArgs> trigger)
 {
@@ -88,6 +89,7 @@ Task BattleCtrlNx::RunPassivePass(std::vector<Ref<BattleUnit>> sources, EBtlSkil
     Events events = battleState->TakeEvents();
     if (!events.empty())
         co_await _notifyDisplayPassiveEvents_Coroutine(sources, skillType, trigger, events, false);
+    SettleAfterNotices();
     battleState->eventsList.clear();
 }
 

@@ -1,3 +1,6 @@
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/base/JsonValue.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/scene/GameObject.h"
 #include "game/avatar/AvatarLipsynch.h"
@@ -69,6 +72,8 @@ Reply Served(std::string_view endpoint)
 
 using Testing::WithoutNotices;
 
+constexpr std::string_view ForceTable = "MASTER_DATA_SKILL_EFFECT_FORCE";
+
 // A tower battle on the sample's floor, with the controller in a scene and no HUD.
 class BattleFlowTest : public Testing::EngineTest {
 protected:
@@ -94,6 +99,21 @@ protected:
         battle.SetMode(BattleData::EMode::Tower);
         battle.SetupQuestDetail(Json::Parse<ResponseTowerFloorDetail>(text).value());
         battle.SetupBattleOrganization(organization);
+    }
+
+    // The sample's strengths with these lists of "SEF_{type}_{kind}" added, for effects that its skills lack.
+    static void AddForces(std::initializer_list<std::pair<std::string, std::vector<int>>> forces)
+    {
+        JsonValue master = JsonValue::Parse(Resources::Load<TextAsset>("System/LocalMasterData")->Bytes()).value();
+        JsonValue::Array rows = master[ForceTable].Items();
+        for (const auto& [id, values] : forces) {
+            JsonValue::Array list;
+            for (const int value : values)
+                list.emplace_back(value);
+            rows.emplace_back(JsonValue::Object{{"sef_master_id", id}, {"f", list}});
+        }
+        master.Set(ForceTable, rows);
+        ASSERT_TRUE(GameManager::CallbackMasterData(master.ToString(), EMasterClassGroup::OffLine));
     }
 
     void StartFirstWave()
@@ -419,6 +439,36 @@ TEST_F(BattleFlowTest, TheTurnEndHealsAndPoisonsWithoutANotice)
     EXPECT_GT(regenerating->NowHp(), regeneratingHp);
     EXPECT_LT(poisoned->NowHp(), poisonedHp);
     EXPECT_TRUE(ctrl->EventsList().empty());
+}
+
+// A blessed void whose bleeding cannot be taken off (it outlasts death), felled by the turn end's poison: a shown
+// battle revives it in the poison's notice, so that the bleeding pass after it meets it standing; a battle that shows
+// nothing revives it after that pass too, not at the turn end's end.
+TEST_F(BattleFlowTest, AUnitThatOnePassOfTheTurnEndFellsRisesBeforeTheNextShownOrNot)
+{
+    constexpr int RevivalPercent = 50;
+    constexpr int BleedPercent = 10;
+    AddForces({{"SEF_104_1", {RevivalPercent}}, {"SEF_401_1", {BleedPercent}}});
+    StartFirstWave();
+    const Ref<BattleUnit> felled = ctrl->EnemyParty()->GetUnitFromIndex(0);
+    const auto fightTheTurnEnd = [&] {
+        felled->SetNowHp(1);
+        Afflict(felled, EBtlEffectType::Poison);
+        for (const EBtlEffectType type : {EBtlEffectType::Blessing, EBtlEffectType::Bleed}) {
+            auto token = std::make_shared<BtlEffectToken>();
+            token->Setup(felled.Get(), felled.Get(), nullptr, type, 1, EBtlSklTokenDuration::Turn,
+                         type == EBtlEffectType::Bleed ? BtlEffectToken::DurationNotRemovable : 2);
+            felled->Status().AddEffectToken(token);
+        }
+        Run(BattleNotifyHooks::NotifyDot_Coroutine(ctrl));
+        return felled->NowHp();
+    };
+    ctrl->SetPresenter(std::make_shared<Testing::RecordingPresenter>());
+    const int shown = fightTheTurnEnd();
+    EXPECT_EQ(shown, felled->Life() * (RevivalPercent - BleedPercent) / 100) << "risen, then bled";
+    const WithoutNotices withoutNotices;
+    EXPECT_EQ(fightTheTurnEnd(), shown);
+    ctrl->SetPresenter(nullptr);
 }
 
 // A token that a later one of the same pass replaced is not shown; events are grouped by the unit they hit.
