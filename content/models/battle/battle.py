@@ -112,9 +112,27 @@ def spin(degrees):
     return {"j_hip": (0, 0, degrees)}
 
 
+def halfway(pose, next_pose):
+    """The turns halfway from one key's pose to the next's, joint by joint."""
+    return {joint: clips.towards(pose.get(joint, (0, 0, 0)), next_pose.get(joint, (0, 0, 0)), 0.5)
+            for joint in pose.keys() | next_pose.keys()}
+
+
+FREE_ARM = ("j_arm_L", "j_forearm_L", "j_hand_L")
+
+
+def with_free_arm_of(pose, arm_pose):
+    """The pose with the free arm turned as in `arm_pose`."""
+    return {**pose, **{joint: arm_pose.get(joint, (0, 0, 0)) for joint in FREE_ARM}}
+
+
 def make_special_all(armature):
     """All enemies: a leap with the blade raised, a turn in the air and a cut on landing (frame 54), then a wide sweep
     through the whole line (frame 78)."""
+    landed = merge(attack_pose(1.0), CUT_CLEAR, crouch(0.7), spin(360))
+    landed_hip = (0, -0.7, -0.18)
+    gathered = merge(idle_pose(0), crouch(0.5), sword_back(), spin(360))
+    gathered_hip = (0, -0.7, -0.12)
     key_clip(armature, "special_all", [
         (0, attack_pose(0.0), (0, 0, 0)),
         (12, merge(attack_pose(0.2), crouch(0.8)), (0, 0.02, -0.2)),
@@ -124,10 +142,14 @@ def make_special_all(armature):
         (50, merge(attack_pose(0.6), spin(340)), (0, -0.6, 0.3)),
         # Nearly down as she lands, for the same reason as the attack's.
         (52, merge(attack_pose(0.95), crouch(0.35), spin(350)), (0, -0.65, 0.06)),
-        (54, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.7), spin(360)), (0, -0.7, -0.18)),
+        (54, landed, landed_hip),
+        # The free arm is in at the guard before her chest halfway to the crouch, where it came in over the whole way
+        # there: its elbow, coming in from out at her side as she sank and turned her chest, passed the end of the
+        # waves before her left shoulder in the festival kimono (2-10 of their triangles in the last frames before it).
+        (60, with_free_arm_of(halfway(landed, gathered), gathered), clips.towards(landed_hip, gathered_hip, 0.5)),
         # Still facing the way she landed: a key that leaves her hip at rest turns it by nothing from a whole turn,
         # which the keys' turns, eased number by number, pass through at no turn at all.
-        (66, merge(idle_pose(0), crouch(0.5), sword_back(), spin(360)), (0, -0.7, -0.12)),
+        (66, gathered, gathered_hip),
         (70, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.4), spin(345)), (0, -0.72, -0.09)),
         (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
         (78, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),

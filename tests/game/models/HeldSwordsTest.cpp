@@ -1264,11 +1264,11 @@ TEST_F(HeldSwords, NoClipPutsALegThroughTheKimono)
     cutting.ExpectNoneClear("the leg is clear of the kimono");
 }
 
-// Her hair against her arms, with the hair's springs at rest: what hangs from her head and chest (a braid, tresses
-// before her shoulders, tails) keeps clear of her arm's skin and sleeve in every clip, where a sword arm brought
-// forwards went through the braid laid over it, and the cheer's raised arm through a tail. At every third frame: in
-// the frames between, the specials' and the victory's cuts still bring the sword arm down through the locks beside
-// her face for a frame, which their clips have yet to mend.
+// Her hair against her arms, with the hair's springs at rest (in the game they know only her head, chest and thighs):
+// what hangs from her head and chest (a braid, tresses before her shoulders, tails) keeps clear of her arm's skin and
+// sleeve in every clip, where a sword arm brought forwards went through the braid laid over it, and the cheer's raised
+// arm through a tail. At every third frame: in the frames between, the specials' and the victory's cuts still bring
+// the sword arm down through the locks beside her face for a frame, which their clips have yet to mend.
 constexpr int HairFrameStep = 3;
 // The joints of an arm, by words in their names: the collar bone is the shoulder's, which her torso shares.
 constexpr std::string_view ArmJointWords[] = {"j_arm", "forearm", "elbow", "wrist", "cuff",
@@ -1551,20 +1551,10 @@ std::vector<Segment> ArmBones(const Joints& joints, char side)
     return {{at("j_arm"), at("j_forearm")}, {at("j_forearm"), at("j_hand")}, {at("j_hand"), at("j_middlefinger3")}};
 }
 
-// Where her hair still goes through an arm (her hair's id and a clip), and the most of its triangles that it may
-// there, over both dresses and either arm: the battle's large moves (the cut, the specials and the victory bring the
-// sword arm through the waves that hang before her shoulder). With the springs at rest; in the game they know only her
-// head, chest and thighs.
-constexpr StillListed<int> HairStillCrossingArms[] = {
-    // The waves before her shoulders.
-    {"HAIR_0005", "special_all", 3},
-};
-
 TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
 {
-    // The most of the hair's triangles that an arm crosses at one place, and when; and over each listed place.
+    // The most of the hair's triangles that an arm crosses at one place, and when.
     std::map<std::string, std::pair<int, float>> crossings;
-    StillListedPlaces listed(HairStillCrossingArms, 0);
     int posesChecked = 0;
     for (const char* dressNumber : {"0001", "0002"}) {
         ForEachWardenDressed(dressNumber, [&](const OstrelAvatarUnitParam& warden, const Model& dress,
@@ -1601,13 +1591,11 @@ TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
                 }
                 const std::vector<Triangle3> posedHair = hair.PosedNear(pose.joints, TouchingAny(armsReach));
                 const Bounds hairBox = BoundsOf(posedHair);
-                const int allowed = listed.Allowed(warden.hairModelId, pose.clip);
                 for (const auto& [side, arm] : posedArms) {
                     const TriangleGrid grid(arm, hairBox);
                     const int crossing = static_cast<int>(std::ranges::count_if(
                         posedHair, [&](const Triangle3& triangle) { return grid.AnyCrosses(triangle); }));
-                    listed.Reached(warden.hairModelId, pose.clip, crossing);
-                    if (crossing <= allowed)
+                    if (crossing == 0)
                         continue;
                     auto& [most, when] = crossings[fmt::format("{} {} arm in {}", pose.where, side, name)];
                     if (crossing > most)
@@ -1620,7 +1608,6 @@ TEST_F(HeldSwords, NoClipPutsAnArmThroughHerHair)
     for (const auto& [where, most] : crossings)
         ADD_FAILURE() << where << ": " << most.first << " of her hair's triangles through it at "
                       << fmt::format("{:.2f}", most.second) << " s";
-    listed.ExpectNoneClear("the hair crosses no arm");
 }
 
 // A blade against her dress: the blade and the guard before her fist keep out of every piece of her cloth (either
