@@ -1,7 +1,9 @@
 // The operations of `UserData` on what the player can pay with.
 
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "game/core/define/Limits.h"
+#include "game/data/player/HeldGoods.h"
 #include "game/data/player/UserData.h"
 #include "game/data/player/cards/UserSupportCardSack.h"
 #include "game/data/player/cards/UserUnitCardData.h"
@@ -18,6 +20,10 @@ namespace {
 using GameDefine::ECurrencyType;
 using GameDefine::EPresentType;
 using GameDefine::ZELVO_MONEY_DRAW_LIMIT;
+
+// The balances that the screens change, which the player files keep.
+constexpr ECurrencyType KeptCurrencyTypes[] = {ECurrencyType::GameMoney, ECurrencyType::ZelvoMoney_All,
+                                               ECurrencyType::ZelvoMoney_Pay};
 
 template <class Card>
 int CountIfOwned(const std::shared_ptr<Card>& card)
@@ -67,16 +73,19 @@ int UserData::GetCurrency(ECurrencyType type) const
 
 void UserData::SetGameMoney(int amount)
 {
-    Change(gameMoney, amount, EChangeValueType::GameMoney);
+    if (Change(gameMoney, amount, EChangeValueType::GameMoney))
+        KeepCurrencies();
 }
 
 void UserData::SetZelvoMoney(int amount)
 {
-    Change(zelvoMoney, amount, EChangeValueType::ZelvoMoney);
+    if (Change(zelvoMoney, amount, EChangeValueType::ZelvoMoney))
+        KeepCurrencies();
 }
 
 void UserData::UpdateVirtualMoney(const ResponseUserVirtualMoney& balance)
 {
+    const HeldGoods::OneWrite keptOnce;
     const int paid = std::clamp(balance.paid_virtual_money, 0, GameDefine::ZELVO_MONEY_PAY_LIMIT);
     const int free = std::clamp(balance.free_virtual_money, 0, GameDefine::ZELVO_MONEY_FREE_LIMIT);
     SetZelvoMoney(paid + free);
@@ -88,10 +97,60 @@ void UserData::SetZelvoMoney_Pay(int amount)
     const int before = zelvoMoney_Pay;
     zelvoMoney_Pay = amount;
     changeValueEvent.Raise(before, amount, EChangeValueType::ZelvoMoney_Pay);
+    if (before != amount)
+        KeepCurrencies();
+}
+
+void UserData::UpdateCurrencyData(const std::vector<ResponseUserCurrencyData>& balances)
+{
+    const HeldGoods::OneWrite keptOnce;
+    for (const ResponseUserCurrencyData& balance : balances) {
+        switch (static_cast<ECurrencyType>(balance.currency_kind)) {
+        case ECurrencyType::GameMoney:
+            SetGameMoney(balance.value);
+            break;
+        case ECurrencyType::ZelvoMoney_All:
+            SetZelvoMoney(balance.value);
+            break;
+        case ECurrencyType::ZelvoMoney_Pay:
+            SetZelvoMoney_Pay(balance.value);
+            break;
+        case ECurrencyType::FriendPoint:
+            SetFriendPoint(balance.value);
+            break;
+        case ECurrencyType::VSPoint:
+            SetVSPoint(balance.value);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void UserData::TakeKeptCurrencies(const std::vector<ResponseUserCurrencyData>& balances)
+{
+    isTakingKeptCurrencies = true;
+    const ScopeExit done([this] { isTakingKeptCurrencies = false; });
+    UpdateCurrencyData(balances);
+}
+
+std::vector<ResponseUserCurrencyData> UserData::KeptCurrencies() const
+{
+    std::vector<ResponseUserCurrencyData> balances;
+    for (const ECurrencyType type : KeptCurrencyTypes)
+        balances.push_back({.currency_kind = static_cast<int>(type), .value = GetCurrency(type)});
+    return balances;
+}
+
+void UserData::KeepCurrencies() const
+{
+    if (!isTakingKeptCurrencies)
+        HeldGoods::KeepCurrencies(KeptCurrencies());
 }
 
 void UserData::UseZelvoMoneyLocal(int amount, bool isPaidOnly)
 {
+    const HeldGoods::OneWrite keptOnce;
     const int total = ZelvoMoney();
     const int paid = ZelvoMoney_Pay();
     if (isPaidOnly) {

@@ -114,11 +114,19 @@ void CallbackLogin(std::string_view replyText)
     store->tempLoginResponse = reply;
     SetRestfulAPIToken(reply->access_token);
     SetMasterDataURL(reply->master_data_url);
+    const HeldGoods::OneWrite keptOnce;
     GetUserData().UpdateLoginData(*reply);
+    if (const auto balances = Json::Parse<ResponseUserCurrencyRootData>(replyText))
+        UpdateUserCurrency(*balances);
 
     PrefsData::DATA_ACCESS_TOKEN token;
     token.SetAccessToken(reply->access_token);
     PrefsData::SaveAccessTokenData(token);
+}
+
+void UpdateUserCurrency(const ResponseUserCurrencyRootData& reply)
+{
+    GetUserData().UpdateCurrencyData(reply.user_currency_list);
 }
 
 void SetReversionData()
@@ -157,6 +165,11 @@ void UserDataSet(const PrefsData::DATA_USER& record)
     player.UpdateFormationSack(record.formation_list);
     if (record.limit_break_item)
         player.GetLimitBreakItemData().SetData(*record.limit_break_item);
+}
+
+void TakeKeptCurrencies(const PrefsData::DATA_USER& record)
+{
+    GetUserData().TakeKeptCurrencies(record.user_currency_list);
 }
 
 void UpdateUserUnitCardSack(std::string_view replyText)

@@ -14,13 +14,19 @@ void ClearDataStore();
 // The battle's hand-over lies above the stores but is cleared with them: the battle installs its own clearing here.
 void SetBattleDataClearer(void (*clear)());
 
-// Takes the player's id, the token and the master data's address from the text of a login reply.
+// Takes the player's id, the token, the master data's address and the balances from the text of a login reply. The
+// balances are the reply's `user_currency_list`, read as a `ResponseUserCurrencyRootData`; a reply without it leaves
+// them as the login began them.
 void CallbackLogin(std::string_view replyText);
+// The balances that the server gives, through the currencies' setters, which keep them in the player files.
+void UpdateUserCurrency(const ResponseUserCurrencyRootData& reply);
 // Resumes the quest, tower run or nest invasion that the login reply says was interrupted.
 void SetReversionData();
 
 // Fills the player's collections at login, after the master data. The record is the loaded player file.
 void UserDataSet(const PrefsData::DATA_USER& record);
+// The balances that the player file kept, for a login without the server, which gives them otherwise.
+void TakeKeptCurrencies(const PrefsData::DATA_USER& record);
 void UpdateUserUnitCardSack(std::string_view replyText);
 void UpdateUserSupportCardData(std::string_view replyText);
 // These rebuild a collection from the player file, and ask no server.

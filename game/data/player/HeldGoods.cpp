@@ -163,6 +163,11 @@ void KeepFormations(const std::vector<ResponseUserFormationData_Shallow>& format
     Keep([formations](PrefsData::DATA_USER& player) { player.formation_list = formations; });
 }
 
+void KeepCurrencies(const std::vector<ResponseUserCurrencyData>& balances)
+{
+    Keep([balances](PrefsData::DATA_USER& player) { player.user_currency_list = balances; });
+}
+
 void KeepSale(const Sold& sold)
 {
     Keep([items = HeldItems(), sold](PrefsData::DATA_USER& player) {

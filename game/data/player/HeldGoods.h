@@ -55,6 +55,8 @@ void KeepUnitCard(const ResponseUserCardData_Shallow& card);
 void KeepSupportCard(const ResponseUserSupportCard_Shallow& card);
 void KeepSword(const ResponseUserWeaponData_Shallow& sword);
 void KeepFormations(const std::vector<ResponseUserFormationData_Shallow>& formations);
+// The balances as `UserData` now holds them (`UserData::KeptCurrencies`), which its currency setters keep themselves.
+void KeepCurrencies(const std::vector<ResponseUserCurrencyData>& balances);
 
 // What a sale took: its items as the collection now holds them, and the cards, swords and amulets sold.
 struct Sold {

@@ -43,6 +43,7 @@ void DATA_USER::SetData(const HttpDefine::ResponseUserDataPost& reply)
     adv_list = reply.adv_list;
     formation_list = reply.formation_list;
     title_preset_list = reply.title_preset_list;
+    user_currency_list = reply.user_currency_list;
     response_time = reply.date;
 }
 
@@ -55,13 +56,14 @@ void DATA_USER::TakeHoldings(const HttpDefine::ResponseUserDataPost& reply)
     user_amulet_list = reply.user_amulet_list;
     limit_break_item = reply.limit_break_item;
     formation_list = reply.formation_list;
+    user_currency_list = reply.user_currency_list;
 }
 
 void DATA_USER::ListFields(Fields& fields)
 {
     FIELDS(fields, val, card_list, support_chara_list, item_list, weapon_list, user_amulet_list, character_list,
            costume_list, accessory_list, user_title_list, pose_list, response_time, user_mixed_data, limit_break_item,
-           all_friendly_rate_list, adv_list, formation_list, title_preset_list);
+           all_friendly_rate_list, adv_list, formation_list, title_preset_list, user_currency_list);
 }
 
 EResult SaveUserData(const DATA_USER& record)

@@ -25,6 +25,9 @@ struct DATA_USER : DATAROOT {
     std::vector<ResponseAdventureScriptData> adv_list;
     std::vector<ResponseUserFormationData_Shallow> formation_list;
     std::vector<ResponseUserTitlePresetData> title_preset_list;
+    // The game money and the premium currency, total and paid, as they last were: a start without the server takes
+    // them from here. A file from before them holds none, which reads as 0.
+    std::vector<ResponseUserCurrencyData> user_currency_list;
 
     const std::string& GetUserData() const { return val; }
     void SetUserData(std::string text) { val = std::move(text); }

@@ -64,6 +64,8 @@ struct ResponseUserAmuletData_Shallow;
 struct ResponseUserAmuletListRootData;
 struct ResponseUserCardData_Deep;
 struct ResponseUserCardData_Shallow;
+struct ResponseUserCurrencyData;
+struct ResponseUserCurrencyRootData;
 struct ResponseUserExchangeSack;
 struct ResponseUserFormationData_Deep;
 struct ResponseUserFormationData_Shallow;

@@ -137,12 +137,14 @@ void UserData::InitMeter(UserStaminaData& meter, EChangeValueType value, EChange
     meter.SetChangeRecoveryRestTimeEvent(relayAs(restTime));
 }
 
-void UserData::Change(EncInt& stored, int value, EChangeValueType kind)
+bool UserData::Change(EncInt& stored, int value, EChangeValueType kind)
 {
     const int before = stored;
     stored = value;
-    if (before != value)
-        changeValueEvent.Raise(before, value, kind);
+    if (before == value)
+        return false;
+    changeValueEvent.Raise(before, value, kind);
+    return true;
 }
 
 void UserData::UpdateLoginData(const HttpDefine::ResponseLogin& reply)

@@ -25,9 +25,10 @@ struct UserFunctionAllowData {
     int pvpMode = 0;
 };
 
-// The root of all that is known about the player. It never writes the player file: the screens that change something
-// write its working copy themselves. Currencies and notice counts are in no file, and start at 0 with every login; the
-// premium balance is then taken from the server's replies.
+// The root of all that is known about the player. The screens that change something write the player file's working
+// copy themselves; what it writes itself is what the server gave or took (`HeldGoods.h`): the items it adds or spends,
+// and every change of the game money and the premium currency, which both player files keep. Notice counts are in no
+// file, and start at 0 with every login.
 class UserData {
 public:
     enum class EChangeValueType {
@@ -125,6 +126,7 @@ public:
     int ZelvoMoney_Pay_Disp() const;
     int ZelvoMoney_Free_Disp() const;
     int GetCurrency(GameDefine::ECurrencyType type) const;
+    // The three setters below keep a changed balance in both player files, so that the next start shows it.
     void SetGameMoney(int amount);
     void SetZelvoMoney(int amount);
     // Raises its change even when the amount is the same.
@@ -134,6 +136,12 @@ public:
     // The premium balance that the server holds, as the login and the player-data fetch give it. Each part is taken
     // as at least 0 and at most its limit, so that the total stays a number.
     void UpdateVirtualMoney(const ResponseUserVirtualMoney& balance);
+    // Balances by `currency_kind` (`GameDefine::ECurrencyType`), each through its setter; other kinds are skipped.
+    void UpdateCurrencyData(const std::vector<ResponseUserCurrencyData>& balances);
+    // The same for the balances that the player file kept, at a login without the server: they are not written back.
+    void TakeKeptCurrencies(const std::vector<ResponseUserCurrencyData>& balances);
+    // The balances that the player files keep, in the form of a reply's list.
+    std::vector<ResponseUserCurrencyData> KeptCurrencies() const;
     // No spend is refused: the premium currency stops at 0, and game money goes below it.
     void UseZelvoMoneyLocal(int amount, bool isPaidOnly);
     void ConsumableLocal_ByPresentData(GameDefine::EPresentType type, const std::string& content, int amount);
@@ -282,7 +290,9 @@ private:
 
     void ClearCollections();
     void InitMeter(UserStaminaData& meter, EChangeValueType value, EChangeValueType maximum, EChangeValueType restTime);
-    void Change(EncInt& stored, int value, EChangeValueType kind);
+    // True when the value changed, and the change was raised.
+    bool Change(EncInt& stored, int value, EChangeValueType kind);
+    void KeepCurrencies() const;
 
     std::unique_ptr<Holdings> holdings;
     EncInt userID;
@@ -294,6 +304,8 @@ private:
     EncInt zelvoMoney_Pay;
     EncInt friendPoint;
     EncInt vsPoint;
+    // Set while the player file's balances are taken, which it need not be told again.
+    bool isTakingKeptCurrencies = false;
     EncInt noticeCountExpedition;
     EncInt noticeCountFriend;
     EncInt noticeCountMail;

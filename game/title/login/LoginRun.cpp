@@ -197,6 +197,8 @@ Task LoginRun::LoadPlayer()
         co_return;
     }
     GameManager::UserDataSet(player);
+    if (HttpDefine::GetDontCommunication())
+        GameManager::TakeKeptCurrencies(player);
     PartyFile::Restore(GameManager::GetUserData());
     RebuildWorkingCopyIfUnreadable(player);
 

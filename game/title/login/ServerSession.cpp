@@ -143,8 +143,6 @@ Task ServerSession::GetServerPlayer()
         co_return;
     serverPlayer = std::make_shared<const ResponseUserDataPost>(std::move(*reply));
     GameManager::CallbackCreateNativeSession(serverPlayer->nativeSessionId);
-    if (serverPlayer->virtual_money)
-        GameManager::GetUserData().UpdateVirtualMoney(*serverPlayer->virtual_money);
 }
 
 Task ServerSession::FetchPlayer()

@@ -99,18 +99,21 @@ TEST_F(KeptGameTest, EachNewPlayerOwnsACopyOfTheWholeTemplate)
     }
 }
 
-// The game keeps its money in memory only and starts every login at 0, so the server's balance, against which it checks
-// every price, starts there too; the rest of the player's summary stays.
-TEST_F(KeptGameTest, EveryLoginStartsTheGameMoneyAtZeroAsTheGameDoes)
+// The money is the player's over logins, as the game keeps it in its player file; the login gives the game its
+// balances, by the game's currency kinds.
+TEST_F(KeptGameTest, TheGameMoneyIsKeptOverLoginsAndListedWithThePremiumBalance)
 {
     const std::int64_t playerId = LoggedIn("device-a").PlayerId();
     Player player(server.Store().GetDatabase(), playerId);
     ASSERT_TRUE(player.AddGameMoney(880));
+    player.SetPart("virtual_money", JsonValue::Object{{"free_virtual_money", 300}, {"paid_virtual_money", 20}});
     const std::string name = WholePlayer(playerId)["user_mixed_data"]["user_name"].AsText();
 
     const ServerClient again = LoggedIn("device-a");
 
-    EXPECT_EQ(player.GameMoney(), 0);
+    EXPECT_EQ(player.GameMoney(), 880);
+    EXPECT_EQ(player.CurrencyList().ToString(),
+              R"([{"currency_kind":0,"value":880},{"currency_kind":1,"value":320},{"currency_kind":2,"value":20}])");
     const JsonValue mixed = WholePlayer(playerId)["user_mixed_data"];
     EXPECT_EQ(mixed["user_id"].AsInt64(), playerId);
     EXPECT_EQ(mixed["user_name"].AsText(), name);

@@ -76,6 +76,7 @@ JsonValue FetchPlayer(CallContext& context)
     for (const auto& [key, value] : record.Members())
         reply.Set(key, value);
     reply.Set("virtual_money", player.VirtualMoneyRecord());
+    reply.Set("user_currency_list", player.CurrencyList());
     return reply;
 }
 SERVER_CALL("POST", "api/v1/local/user_data", Anyone, FetchPlayer);
@@ -99,16 +100,15 @@ JsonValue LogIn(CallContext& context)
         throw ApiError(ExpiredLogin, "この端末のセッションではありません。", ToTitle);
     const std::int64_t playerId = PlayerOf(context, session);
     const std::string token = context.store.LogIn(playerId, session.key);
-    // The game starts its money at 0 at every login and learns no balance of it from any reply, so the prices checked
-    // from now on are checked against what it shows. The premium currency it learns here.
-    Player player(context.database, playerId);
-    player.ClearGameMoney();
+    // The game takes its balances from here, so the prices checked from now on are checked against what it shows.
+    const Player player(context.database, playerId);
     return JsonValue::Object{
         {"user_id", playerId},
         {"access_token", token},
         {"master_data_url", context.serverUrl + "/api/v1/masterdata/all?version=1"},
         {"master_data_url_time", ThumbnailLinksTime()},
         {"virtual_money", player.VirtualMoneyRecord()},
+        {"user_currency_list", player.CurrencyList()},
     };
 }
 SERVER_CALL("POST", "api/v1/login2", Anyone, LogIn);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view ItemList = "item_list";
 constexpr std::string_view VirtualMoneyPart = "virtual_money";
+// The game's kinds of balance in a `user_currency_list`.
+enum class CurrencyKind { GameMoney = 0, PremiumTotal = 1, PremiumPaid = 2 };
 constexpr std::string_view MixedDataPart = "user_mixed_data";
 // A row's item as the index of items holds it, written as the schema writes it, so that the statements that look an
 // item up take the index: the other lists' rows hold none, and their records are not read for it.
@@ -437,14 +439,15 @@ bool Player::AddGameMoney(std::int64_t amount)
     return true;
 }
 
-void Player::ClearGameMoney()
+JsonValue Player::CurrencyList() const
 {
-    JsonValue mixed = Part(MixedDataPart).value_or(JsonValue::Object{});
-    // A new player's, and one whose last login spent or earned nothing, is at 0 already.
-    if (mixed.Contains("game_money") && mixed["game_money"].IsInteger() && mixed["game_money"].AsInt64() == 0)
-        return;
-    mixed.Set("game_money", 0);
-    SetPart(MixedDataPart, mixed);
+    const auto balance = [](CurrencyKind kind, std::int64_t value) {
+        return JsonValue::Object{{"currency_kind", static_cast<int>(kind)}, {"value", value}};
+    };
+    const JsonValue money = Part(VirtualMoneyPart).value_or(JsonValue());
+    return JsonValue::Array{balance(CurrencyKind::GameMoney, GameMoney()),
+                            balance(CurrencyKind::PremiumTotal, VirtualMoney()),
+                            balance(CurrencyKind::PremiumPaid, money["paid_virtual_money"].AsInt())};
 }
 
 void Player::AddFreeVirtualMoney(int amount)

@@ -93,14 +93,16 @@ public:
     void SpendVirtualMoney(int amount);
     void AddFreeVirtualMoney(int amount);
 
-    // The game money of this login, kept in the mixed data; spending refuses with 2000 when there is too little,
-    // in the words of the feature that spends it.
+    // The game money, kept in the mixed data over logins; spending refuses with 2000 when there is too little, in the
+    // words of the feature that spends it.
     int GameMoney() const;
     void SpendGameMoney(int amount, std::string_view shortage = "銭が足りません。");
     // Adds nothing and answers false when the money would pass its cap; the feature says how it refuses.
     [[nodiscard]] bool AddGameMoney(std::int64_t amount);
-    // The game holds its money in memory only, from 0 at every login; the login starts this one's money there too.
-    void ClearGameMoney();
+
+    // The balances as the login and the player-data fetch give them (`user_currency_list`): the game money, the
+    // premium currency's total and its paid part, by the game's currency kinds.
+    JsonValue CurrencyList() const;
 
     static constexpr std::int64_t MaxGameMoney = 2'000'000'000;
 

@@ -202,7 +202,7 @@ struct ResponseUserItemSackRootData : HttpDefine::ResponseRootData {
     void ListFields(Fields& fields);
 };
 
-// The player's currency balances.
+// The player's currency balances. The login's reply carries the list too, and is read as one for it.
 struct ResponseUserCurrencyRootData : HttpDefine::ResponseRootData {
     std::vector<ResponseUserCurrencyData> user_currency_list;
 
@@ -230,7 +230,7 @@ struct ResponseLimitBreakItem : HttpDefine::ResponseRootData {
 };
 
 // The player's premium currency at the payment service: the paid part and the free part. The login and the
-// player-data fetch carry it; the game holds it in memory only.
+// player-data fetch carry it.
 struct ResponseUserVirtualMoney {
     int paid_virtual_money = 0;
     int free_virtual_money = 0;

@@ -15,7 +15,7 @@ void ResponseUserDataPost::ListFields(Fields& fields)
     ResponseRootData::ListFields(fields);
     FIELDS(fields, nativeSessionId, card_list, support_chara_list, item_list, weapon_list, user_amulet_list,
            character_list, costume_list, accessory_list, user_title_list, pose_list, user_mixed_data, limit_break_item,
-           all_friendly_rate_list, adv_list, formation_list, title_preset_list, virtual_money);
+           all_friendly_rate_list, adv_list, formation_list, title_preset_list, virtual_money, user_currency_list);
 }
 
 void RequestUserSummarizeResidentPost::ListFields(Fields& fields)

@@ -44,8 +44,10 @@ struct ResponseUserDataPost : ResponseRootData {
     std::vector<ResponseAdventureScriptData> adv_list;
     std::vector<ResponseUserFormationData_Shallow> formation_list;
     std::vector<ResponseUserTitlePresetData> title_preset_list;
-    // Not kept in the player file: the currencies live in memory only.
+    // The premium balance as the payment service holds it; the player file keeps it in `user_currency_list`.
     Nested<ResponseUserVirtualMoney> virtual_money;
+    // The balances that the server keeps over logins, as the player file keeps them.
+    std::vector<ResponseUserCurrencyData> user_currency_list;
 
     void ListFields(Fields& fields);
 };

@@ -11,6 +11,16 @@
 namespace VQX::Testing {
 namespace {
 
+using testing::Pair;
+
+std::vector<std::pair<int, int>> Balances(const std::vector<ResponseUserCurrencyData>& list)
+{
+    std::vector<std::pair<int, int>> balances;
+    for (const ResponseUserCurrencyData& balance : list)
+        balances.emplace_back(balance.currency_kind, balance.value);
+    return balances;
+}
+
 TEST_F(PlayerTest, ALoginFillsTheStoreAndClearingEmptiesIt)
 {
     GameManager::CallbackLogin(R"({"user_id": 77, "access_token": "T", "master_data_url": "https://m/?v=1"})");
@@ -25,6 +35,25 @@ TEST_F(PlayerTest, ALoginFillsTheStoreAndClearingEmptiesIt)
     EXPECT_EQ(GameManager::RestfulAPIToken() + GameManager::MasterDataURL(), "");
     EXPECT_EQ(player.UnitCardNum(), 0);
     EXPECT_FALSE(GameManager::GetMasterData_UnitCard("CARD_0001_01"));
+}
+
+// The login's reply gives the balances that the server keeps, which both player files then keep for a start without
+// the server; a reply from a server that gives none leaves them as the login began them.
+TEST_F(PlayerTest, ALoginTakesTheServersBalancesAndKeepsThem)
+{
+    GameManager::CallbackLogin(R"({"user_id": 1, "access_token": "T", "user_currency_list": [
+        {"currency_kind": 0, "value": 1300}, {"currency_kind": 1, "value": 3120}, {"currency_kind": 2, "value": 120},
+        {"currency_kind": 9, "value": 5}]})");
+    EXPECT_EQ(player.GameMoney(), 1300);
+    EXPECT_EQ(player.ZelvoMoney(), 3120);
+    EXPECT_EQ(player.ZelvoMoney_Pay(), 120);
+    for (const auto& file : {PlayerFiles::LoadUserData().value(), PlayerFiles::LoadTempUserData().value()})
+        EXPECT_THAT(Balances(file.user_currency_list), ElementsAre(Pair(0, 1300), Pair(1, 3120), Pair(2, 120)));
+
+    GameManager::ClearDataStore();
+    GameManager::CallbackLogin(R"({"user_id": 1, "access_token": "T"})");
+    EXPECT_EQ(player.GameMoney() + player.ZelvoMoney(), 0);
+    EXPECT_EQ(PlayerFiles::LoadUserData()->user_currency_list.front().value, 1300) << "the file keeps its balance";
 }
 
 TEST_F(PlayerTest, EveryReplySetsTheClockAndOnlyRaisesTheUpdateTimes)

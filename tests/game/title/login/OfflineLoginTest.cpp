@@ -77,6 +77,45 @@ TEST_F(TitleTest, ADamagedWorkingCopyIsMadeAgainFromThePlayerFile)
     EXPECT_EQ(copy.user_mixed_data->user_name, "あかつき");
 }
 
+// The player file as the game wrote it before it kept the balances.
+struct PlayerFileOfBefore : PrefsData::DATA_USER {
+    explicit PlayerFileOfBefore(const PrefsData::DATA_USER& player) : DATA_USER(player) {}
+
+    void ListFields(Fields& fields) override
+    {
+        FIELDS(fields, val, card_list, support_chara_list, item_list, weapon_list, user_amulet_list, character_list,
+               costume_list, accessory_list, user_title_list, pose_list, response_time, user_mixed_data,
+               limit_break_item, all_friendly_rate_list, adv_list, formation_list, title_preset_list);
+    }
+};
+
+// What the player earned and spent without the server is hers at the next start, as the player file keeps it; a file
+// from before it kept the balances loads with none.
+TEST_F(TitleTest, TheBalancesAreKeptOverARestart)
+{
+    ReachTitleMenu();
+    Play("login");
+    UserData& player = GameManager::GetUserData();
+    player.SetGameMoney(player.GameMoney() + 1300);
+    player.SetZelvoMoney(100);
+    player.SetZelvoMoney_Pay(30);
+    player.UseZelvoMoneyLocal(80, false);
+
+    Play("restart\nlogin");
+    EXPECT_EQ(GameManager::GetUserData().GameMoney(), 1300);
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 20);
+    EXPECT_EQ(GameManager::GetUserData().ZelvoMoney_Pay(), 20);
+
+    PrefsData::DATA_USER file;
+    ASSERT_EQ(PrefsData::LoadUserData(file), PrefsData::EResult::Success);
+    ASSERT_EQ(PrefsData::SaveImpl({GameDefine::USER_DATA_PATH(), "User", PrefsData::Storage::Plain},
+                                  PlayerFileOfBefore(file)),
+              PrefsData::EResult::Success);
+    Play("restart\nlogin");
+    Expect("Text_playerName", "あかつき");
+    EXPECT_EQ(GameManager::GetUserData().GameMoney() + GameManager::GetUserData().ZelvoMoney(), 0);
+}
+
 // A damaged player file is read once at the title, not once a frame.
 TEST_F(TitleTest, TheTitleReadsADamagedPlayerFileOnce)
 {

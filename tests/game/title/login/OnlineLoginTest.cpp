@@ -76,18 +76,27 @@ TEST_F(OnlineLoginTest, OnlyTheFirstAsksForConsentAndFetchesThePlayer)
     EXPECT_NE(GameManager::RestfulAPIToken(), token) << "each login has a token of its own";
 }
 
-TEST_F(OnlineLoginTest, ThePremiumBalanceIsTheServersAtEachLogin)
+// The server keeps the balances over logins, and each login takes them from it, whatever the player file says.
+TEST_F(OnlineLoginTest, TheBalancesAreTheServersAtEachLogin)
 {
     BeginLoginWithTermsAccepted();
     ASSERT_EQ(LoginResult().state, EResultState::Success);
     EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 0) << "a new player has none";
+    GameManager::GetUserData().SetGameMoney(50); // not the server's
 
     Play("server merge 1 virtual_money \"{\\\"paid_virtual_money\\\": 120, \\\"free_virtual_money\\\": 3000}\"\n"
+         "server merge 1 user_mixed_data \"{\\\"game_money\\\": 1300}\"\n"
          "restart\ntitle\nwait ButtonRefund");
     BeginLogin();
     ASSERT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_EQ(GameManager::GetUserData().GameMoney(), 1300);
     EXPECT_EQ(GameManager::GetUserData().ZelvoMoney(), 3120);
     EXPECT_EQ(GameManager::GetUserData().ZelvoMoney_Pay(), 120);
+
+    Play("restart\ntitle\nwait ButtonRefund");
+    BeginLogin();
+    ASSERT_EQ(LoginResult().state, EResultState::Success);
+    EXPECT_EQ(GameManager::GetUserData().GameMoney(), 1300) << "the login before did not take it away";
 }
 
 TEST_F(OnlineLoginTest, LeavingThePlayDataToTheOtherDeviceCancels)
