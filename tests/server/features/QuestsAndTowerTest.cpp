@@ -6,6 +6,8 @@
 #include "tests/support/game/ServerClient.h"
 #include "tests/support/game/ServerTest.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 namespace VQX::Testing {
@@ -392,6 +394,50 @@ TEST_F(QuestsAndTowerTest, ABattlesStartFightsWithTheSentPartyNestedWithItsMaste
                                               {"cleared", JsonValue::Object{{"TWR_FLOOR_01", true}}}});
     const int retry = receive(JsonValue::Object{{"is_retry", 1}});
     EXPECT_EQ(start(retry, true)["user_battle_data"], party) << "a start without a party fights with the last one";
+}
+
+// Each battle floor fights its own stage, of as many waves as its detail says, every enemy in it told apart; its
+// detail shows its enemies, their combat power and the reward of its first clear.
+TEST_F(QuestsAndTowerTest, EveryBattleFloorFightsAsManyWavesAsItSaysAndTellsItsEnemies)
+{
+    JsonValue everyFloorCleared = JsonValue::Object{};
+    for (int storey = 1; storey <= 7; ++storey)
+        everyFloorCleared.Set(fmt::format("TWR_FLOOR_{:02}", storey), true);
+    const JsonValue climbed =
+        JsonValue::Object{{"points", 100}, {"recover_date", "2099-01-01 04:00:00"}, {"cleared", everyFloorCleared}};
+    const JsonValue tower = client.Call("GET", Tower).json;
+    int fought = 0;
+    for (const JsonValue& area : tower["active_tower_event_list"][0]["tower_layer_list"].Items()) {
+        for (const JsonValue& floor : area["tower_floor_detail_list"].Items()) {
+            const std::string id = floor["tower_floor_detail_master_id"].AsText();
+            if (floor["quest_mission_set_master_id"].AsText().empty())
+                continue;
+            SCOPED_TRACE(id);
+            EXPECT_GT(floor["enemy_aggregate_data"]["combat_power"].AsInt(), 0);
+            EXPECT_FALSE(floor["enemy_aggregate_data"]["character_attribute_list"].Items().empty());
+            EXPECT_EQ(floor["quest_reward_data"]["mail_attachment_type"].AsText(), "item");
+            Stored().SetPart("tower", climbed);
+            const int run = Receive(id);
+            if (run == 0) // only shown
+                continue;
+            const JsonValue body{
+                JsonValue::Object{{"user_tower_temporary_id", run}, {"status", 2000}, {"with_battle_data", true}}};
+            const JsonValue report = client.Call("PUT", Report + id, body).json["tower_event_report"];
+            EXPECT_EQ(report["battle_stage_master_id"].AsText(), floor["battle_stage_master_id"].AsText());
+            int waves = 0;
+            std::set<std::string> enemies;
+            for (int wave = 1; wave <= 5; ++wave) {
+                const JsonValue& party = report[fmt::format("wave{:02}_battle_party_master_id", wave)];
+                waves += party.IsObject() ? 1 : 0;
+                for (const auto& [key, member] : party.Members())
+                    if (key.starts_with("enemy_uuid"))
+                        EXPECT_TRUE(enemies.insert(member.AsText()).second) << member.AsText();
+            }
+            EXPECT_EQ(waves, floor["wave_num"].AsInt());
+            ++fought;
+        }
+    }
+    EXPECT_EQ(fought, 4) << "the second, third, fifth and seventh floor";
 }
 
 TEST_F(QuestsAndTowerTest, ASortiePartyThatIsNotThePlayersIsRefusedAndChargesNothing)

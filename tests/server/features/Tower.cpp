@@ -35,7 +35,8 @@ constexpr int ResultReported = 80009;
 constexpr int RefreshHour = 4;
 
 // The tower's event, areas bottom first and floors from the lowest, with dates in minutes from now. A floor with no
-// mission set has no battle (a battle floor names its stage too), and "四の間" has neither battle nor story;
+// mission set has no battle (a battle floor names its stage, of as many waves as its `wave_num` says, the enemies that
+// its detail shows and its first clear's reward), and "四の間" has neither battle nor story;
 // "is_only_show" marks a floor that is only shown however far the player has climbed.
 constexpr std::string_view TowerEvent = R"json({
   "tower_event_master_id": "TWR_0001", "low_order_item_master_id": "OITEM_EV_0001",
@@ -65,7 +66,7 @@ constexpr std::string_view TowerEvent = R"json({
                                                             {"character_attribute": "ATTRI_KAI", "count": 1}]}},
      {"tower_floor_detail_master_id": "TWR_FLOOR_03", "tower_floor_detail_name": "物見の主", "tower_floor_storey": 3,
       "tower_floor_detail_color": 10, "use_training_point": 3, "use_times": 1, "get_player_exp": 60, "game_money": 800,
-      "wave_num": 3, "quest_mission_set_master_id": "MSET_TWR_03", "battle_stage_master_id": "STAGE_TWR_01",
+      "wave_num": 3, "quest_mission_set_master_id": "MSET_TWR_03", "battle_stage_master_id": "STAGE_TWR_02",
       "quest_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001",
                             "mail_attachment_num": 5},
       "tower_floor_class_name": "技", "tower_floor_class_type": 3, "tower_floor_type_name": "首領",
@@ -79,23 +80,41 @@ constexpr std::string_view TowerEvent = R"json({
       "tower_floor_detail_color": 3, "use_training_point": 3, "tower_floor_class_name": "速",
       "tower_floor_class_type": 4, "tower_floor_type_name": "休息"},
      {"tower_floor_detail_master_id": "TWR_FLOOR_05", "tower_floor_detail_name": "鐘の主", "tower_floor_storey": 5,
-      "tower_floor_detail_color": 11, "use_training_point": 4, "use_times": 1, "wave_num": 3,
-      "quest_mission_set_master_id": "MSET_TWR_05",
-      "battle_stage_master_id": "STAGE_TWR_01", "tower_floor_class_name": "力", "tower_floor_class_type": 2}]},
+      "tower_floor_detail_color": 11, "use_training_point": 4, "use_times": 1, "get_player_exp": 90,
+      "game_money": 1200, "wave_num": 3, "quest_mission_set_master_id": "MSET_TWR_05",
+      "battle_stage_master_id": "STAGE_TWR_02",
+      "quest_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001",
+                            "mail_attachment_num": 8},
+      "tower_floor_class_name": "力", "tower_floor_class_type": 2, "tower_floor_type_name": "首領",
+      "enemy_aggregate_data": {"combat_power": 3400,
+                               "character_attribute_list": [{"character_attribute": "ATTRI_TOTU", "count": 6},
+                                                            {"character_attribute": "ATTRI_KAI", "count": 1}]}}]},
    {"tower_layer_master_id": "TWR_LAYER_03", "tower_layer_name": "星見の塔", "tower_layer_subtitle": "上層",
     "tower_layer_start_date_in_minutes": -4320,
     "tower_floor_detail_list": [
      {"tower_floor_detail_master_id": "TWR_FLOOR_06", "tower_floor_detail_name": "六の間", "tower_floor_storey": 6,
       "tower_floor_detail_color": 4, "use_training_point": 4, "use_times": 1, "is_only_show": true,
-      "quest_mission_set_master_id": "MSET_TWR_06",
-      "battle_stage_master_id": "STAGE_TWR_01", "tower_floor_class_name": "技", "tower_floor_class_type": 3}]},
+      "get_player_exp": 120, "game_money": 1500, "wave_num": 2, "quest_mission_set_master_id": "MSET_TWR_06",
+      "battle_stage_master_id": "STAGE_TWR_01",
+      "quest_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001",
+                            "mail_attachment_num": 10},
+      "tower_floor_class_name": "技", "tower_floor_class_type": 3, "tower_floor_type_name": "連戦",
+      "enemy_aggregate_data": {"combat_power": 3800,
+                               "character_attribute_list": [{"character_attribute": "ATTRI_TOTU", "count": 4},
+                                                            {"character_attribute": "ATTRI_KAI", "count": 1}]}}]},
    {"tower_layer_master_id": "TWR_LAYER_04", "tower_layer_name": "天の塔", "tower_layer_subtitle": "頂",
     "tower_layer_start_date_in_minutes": 1440, "condition_message": "明日から登れます",
     "tower_floor_detail_list": [
      {"tower_floor_detail_master_id": "TWR_FLOOR_07", "tower_floor_detail_name": "天の間", "tower_floor_storey": 7,
-      "tower_floor_detail_color": 10, "use_training_point": 12, "use_times": 1,
-      "quest_mission_set_master_id": "MSET_TWR_07",
-      "battle_stage_master_id": "STAGE_TWR_01", "tower_floor_class_name": "速", "tower_floor_class_type": 4}]}]
+      "tower_floor_detail_color": 10, "use_training_point": 12, "use_times": 1, "get_player_exp": 200,
+      "game_money": 3000, "wave_num": 3, "quest_mission_set_master_id": "MSET_TWR_07",
+      "battle_stage_master_id": "STAGE_TWR_02",
+      "quest_reward_data": {"mail_attachment_type": "item", "mail_attachment_content": "OITEM_EV_0001",
+                            "mail_attachment_num": 15},
+      "tower_floor_class_name": "速", "tower_floor_class_type": 4, "tower_floor_type_name": "首領",
+      "enemy_aggregate_data": {"combat_power": 5200,
+                               "character_attribute_list": [{"character_attribute": "ATTRI_TOTU", "count": 6},
+                                                            {"character_attribute": "ATTRI_KAI", "count": 1}]}}]}]
 })json";
 
 const JsonValue& Event()
@@ -419,20 +438,70 @@ void GrantFloorExp(CallContext& context, JsonValue& report)
     PlayerRank::GrantExp(context, report["drop_exp"].AsInt(), report);
 }
 
-// The tower's one stage is fought as the sample reply of its first battle holds it: its waves and the friend.
+// The enemy parties and the friend are those of the sample reply of the first battle, whose stage is the second
+// floor's; each stage fights its waves with those parties.
 constexpr std::string_view StageBattleReply = "api/v1/tower/report/TWR_FLOOR_01.json";
-JsonValue StageBattleReport()
+constexpr std::string_view SmallVoids = "wave01_battle_party_master_id";
+constexpr std::string_view Gatekeeper = "wave03_battle_party_master_id";
+constexpr std::size_t MaxWaves = 3;
+
+// A stage's waves in order, each one of the sample's parties by its key there; an empty one is no wave.
+struct Stage {
+    std::string_view id;
+    std::array<std::string_view, MaxWaves> waves;
+};
+
+constexpr std::array<Stage, 2> Stages = {{
+    {"STAGE_TWR_01", {SmallVoids, "", Gatekeeper}},
+    {"STAGE_TWR_02", {SmallVoids, SmallVoids, Gatekeeper}},
+}};
+
+std::string WaveKey(std::size_t wave)
 {
+    return fmt::format("wave{:02}_battle_party_master_id", wave + 1);
+}
+
+// A party met again in a later wave brings enemies of its own, each told apart by its wave in its uuid.
+JsonValue PartyAgain(const JsonValue& party, std::size_t wave)
+{
+    JsonValue again = party;
+    for (const auto& [key, member] : party.Members()) {
+        if (key.starts_with("enemy_uuid") && !member.AsText().empty())
+            again.Set(key, fmt::format("{}-{}", member.AsText(), wave + 1));
+    }
+    return again;
+}
+
+// The stage that a floor names, fought as the sample reply holds its battle but for its waves.
+JsonValue StageBattleReport(const JsonValue& floor)
+{
+    const std::string id = floor["battle_stage_master_id"].AsText();
+    const auto stage = std::ranges::find(Stages, id, &Stage::id);
     const JsonValue* reply = StockReply(StageBattleReply);
-    if (!reply)
+    if (!reply || stage == Stages.end())
         throw ApiError(ErrorCode::MasterDataNotFound, "この階の戦いはありません。");
-    return (*reply)["tower_event_report"];
+    const JsonValue& sample = (*reply)["tower_event_report"];
+    JsonValue battle = JsonValue::Object{};
+    for (const auto& [key, member] : sample.Members()) {
+        if (!key.ends_with("_battle_party_master_id"))
+            battle.Set(key, member);
+    }
+    battle.Set("battle_stage_master_id", id);
+    std::set<std::string_view> met;
+    for (std::size_t wave = 0; wave < MaxWaves; ++wave) {
+        const std::string_view party = stage->waves[wave];
+        if (party.empty())
+            continue;
+        const JsonValue& fought = sample[party];
+        battle.Set(WaveKey(wave), met.insert(party).second ? fought : PartyAgain(fought, wave));
+    }
+    return battle;
 }
 
 // A battle's start carries what the client fights: the stage's waves, the party that the run's start sent, the friend.
-void AddBattle(const CallContext& context, const JsonValue& party, JsonValue& report)
+void AddBattle(const CallContext& context, const JsonValue& floor, const JsonValue& party, JsonValue& report)
 {
-    const JsonValue stage = StageBattleReport();
+    const JsonValue stage = StageBattleReport(floor);
     for (const auto& [key, member] : stage.Members()) {
         if (!report.Contains(key))
             report.Set(key, member);
@@ -594,8 +663,8 @@ void GrantFloor(CallContext& context, const Floor& floor, const std::optional<Ba
     GrantFloorExp(context, report);
     GrantFloorMoney(context, report);
     if (outcome) {
-        report.Set("drop_item_list",
-                   GrantDrops(context, *floor.record, FallenEnemiesDrops(StageBattleReport(), outcome->kills)));
+        report.Set("drop_item_list", GrantDrops(context, *floor.record,
+                                                FallenEnemiesDrops(StageBattleReport(*floor.record), outcome->kills)));
         GrantMissions(context, floor, *outcome, state, report);
     }
     if (!state.IsCleared(FloorId(*floor.record)))
@@ -639,7 +708,7 @@ JsonValue ReportFloor(CallContext& context)
     }
     state.Store();
     if (status == StartBattle && IsSet(context.body["with_battle_data"]))
-        AddBattle(context, party, report);
+        AddBattle(context, *floor.record, party, report);
     return JsonValue::Object{{"tower_event_report", std::move(report)}};
 }
 SERVER_CALL("PUT", "api/v1/tower/report/{}", Player, ReportFloor);
