@@ -4,6 +4,7 @@
 #include "game/battle/units/BattleUnit.h"
 #include "tests/server/GameServer.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/RaidRoutes.h"
 #include "tests/support/game/TowerRoutes.h"
 
 #include <gmock/gmock.h>
@@ -16,41 +17,6 @@ namespace {
 
 using Battle::BattleCtrlNx;
 using Battle::BattleUnit;
-
-// The canal's great void from the raid lobby, the party arranged automatically, at the lowest stamina rate.
-constexpr const char* ToTheRaidBattle = R"(
-login
-screen Home
-tap Button_Menu_MultiRaid
-reach adventure
-tap SkipButton
-wait Button_Yes
-tap Button_Yes
-reach menu
-expect Info/Image/TextTitle 大虚を選んで
-sleep 0.8
-drag "Page/Quest/Scroll View/Viewport/Content/QuestRow_02/Item" 0 420
-sleep 0.6
-expect "Page/Quest/Scroll View/Viewport/Content/QuestRow_04/Item" 運河の大虚
-tap "Page/Quest/Scroll View/Viewport/Content/QuestRow_04/Item"
-wait BUTTON_Auto
-sleep 1
-tap BUTTON_Auto
-wait Check_2_262144
-tap Check_2_262144
-tap Button_Decision
-gone Check_2_262144
-sleep 1
-tap BUTTON_DECIDE
-wait ButtonView/BtnUse2
-sleep 0.5
-tap ButtonView/BtnUse2
-wait Canvas_Cmn_Dialog_000_Expansion/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes
-tap Canvas_Cmn_Dialog_000_Expansion/anchor_main/anim_main/Img_Cmn_Window_White_000/ButtonView/Button_Yes
-reach battle
-wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
-sleep 1
-)";
 
 std::vector<int> StatusesSent(const GameServer& server, std::string_view endpoint, std::string_view key)
 {
@@ -95,7 +61,7 @@ wait Asset_Tower_Material/Button_Retire
 // for the player, who leaves for the lobby.
 TEST_F(BattleEndsInPlayTest, ALostRaidWithAutomaticRetryPressesOnByItself)
 {
-    Play(ToTheRaidBattle);
+    Play(RaidRoutes::IntoTheCanalVoidsBattle);
     Play(R"(
 tap Button_auto
 expect Button_auto オート
