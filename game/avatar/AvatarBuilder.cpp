@@ -15,6 +15,7 @@
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/Nodes.h"
 #include "game/avatar/OstrelAvatarParam.h"
+#include "game/avatar/SleeveBags.h"
 
 #include <algorithm>
 #include <memory>
@@ -255,6 +256,8 @@ Ref<GameObject> AvatarBuilder::Build()
     for (ModelParts& part : modelPartsList)
         part.RestoreRootBoneName();
     BuildSpringBone(avatar->GetTransform());
+    // Set up while the skeleton stands at rest.
+    avatar->GetOrAddComponent<SleeveBags>()->Setup();
 
     // Built at the origin, the character stands where the unit object stands.
     avatar->SetParent(workGO, Placement::Local);

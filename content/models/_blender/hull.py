@@ -23,6 +23,7 @@ import bmesh
 import bpy
 from mathutils import Matrix, Vector, geometry
 
+import parts
 import rig
 
 HULL_SUFFIX = "_hull"
@@ -91,25 +92,42 @@ def only_outlined(mesh, widths):
     return kept
 
 
-def pose_matrices(rotation):
+def pose_matrices(rotation, moved=None):
     """Each joint's placement with every joint that moves of itself turned by `rotation` about its own place, as
-    bending tests it: from the rest pose to that pose. Helper joints move with their parents."""
+    bending tests it: from the rest pose to that pose. Helper joints move with their parents, but for those in
+    `moved`, which are moved by as much as it gives (in the rest pose's space)."""
     result = {}
+    moved = moved or {}
     for name, parent, position in rig.all_joints():
         base = result.get(parent, Matrix.Identity(4))
         if any(word in name for word in rig.HELPER_WORDS):
-            result[name] = base
+            result[name] = base @ Matrix.Translation(moved.get(name, Vector()))
             continue
         place = Vector(position)
         result[name] = base @ Matrix.Translation(place) @ rotation @ Matrix.Translation(-place)
     return result
 
 
+def bags_square_to_the_forearms():
+    """The sleeves' bags hanging square to the forearm the calm way round, as the game hangs them from a raised
+    forearm (parts.weigh_the_bag): the furthest their weighed corners go from where the dress was made."""
+    moved = {}
+    for side in "LR":
+        joints = rig.positions()
+        along = (joints[f"j_hand_{side}"] - joints[f"j_forearm_{side}"]).normalized()
+        calm = parts.calm_down(side)
+        square = (calm - along * calm.dot(along)).normalized()
+        moved[f"{parts.BAG_JOINT}_{side}"] = (square - calm) * parts.BAG_SPAN
+    return moved
+
+
 def test_poses():
-    """The rest pose, and a bend of every joint one way and the other about each axis."""
+    """The rest pose, a bend of every joint one way and the other about each axis, and the rest with the sleeves'
+    bags hanging from a raised forearm."""
     rotations = [Matrix.Identity(4)]
     rotations += [Matrix.Rotation(sign * TEST_BEND, 4, axis) for axis in "XYZ" for sign in (1, -1)]
-    return [pose_matrices(rotation) for rotation in rotations]
+    poses = [pose_matrices(rotation) for rotation in rotations]
+    return poses + [pose_matrices(Matrix.Identity(4), bags_square_to_the_forearms())]
 
 
 def posed_vertices(obj):

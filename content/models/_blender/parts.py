@@ -1187,7 +1187,7 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         cuff = shapes.both_sides(sleeve_cuff(s, joints, cuff_cloth, cut))
         pieces += [sleeve, cuff]
         for piece in (sleeve, cuff):
-            shapes.weigh(piece, limb(s, joints, "arm"))
+            weigh_the_bag(shapes.weigh(piece, limb(s, joints, "arm")), s)
     # The uniform's sash is gold; the festival obi is dark, edged with gold lines, with a cord of the kimono's pale
     # silk.
     sash = hakama if festival else gold
@@ -1731,9 +1731,11 @@ def hang_the_bag(piece, side, frames, rings, segments, cut):
     """Lets the underside of a sleeve's rings (piece's first `segments` corners for each of `rings`, ring indices of
     `frames`) hang down as she stands calm, by up to `sleeve_bag` (DRESS_CUTS) at the open end and from nothing at
     the elbow, so that the sleeve's bag falls below her forearm and its open end: the cards draw the sleeves so, as
-    deep bags whose opening runs down their front. Each corner falls by how far it faces that way (BAG_GATHER)."""
+    deep bags whose opening runs down their front. Each corner falls by how far it faces that way (BAG_GATHER), and
+    keeps how far in the BAG_DROPS group, for weigh_the_bag."""
     down = calm_down(side)
     last = len(frames) - 1
+    drops = piece.vertex_groups.new(name=BAG_DROPS)
     for row, i in enumerate(rings):
         u, v = frames[i]
         towards = Vector((down.dot(u), down.dot(v)))
@@ -1744,7 +1746,50 @@ def hang_the_bag(piece, side, frames, rings, segments, cut):
         for s in range(segments):
             a = 2 * math.pi * s / segments
             facing = max(0.0, math.cos(a) * towards.x + math.sin(a) * towards.y)
-            piece.data.vertices[row * segments + s].co += down * drop * facing ** BAG_GATHER
+            fall = drop * facing ** BAG_GATHER
+            index = row * segments + s
+            piece.data.vertices[index].co += down * fall
+            if fall > 0:
+                drops.add([index], fall / BAG_SPAN, "REPLACE")
+    return piece
+
+
+# The bag hangs by its weight: each frame, after the animation, the game moves the forearm's helper joint j_cuff by
+# BAG_SPAN times the way down less the calm way down (calm_down), in the forearm's frame, and each corner of the bag
+# takes its drop over BAG_SPAN of its weight on that joint, so that it falls by its drop along the way down of that
+# frame, where it stood out with a raised forearm as a fin. The span is longer than the deepest drop, so that every
+# corner's share fits in what the forearm carries of it.
+BAG_SPAN = 0.3
+BAG_JOINT = "j_cuff"
+# The group in which hang_the_bag keeps each corner's drop over BAG_SPAN, until weigh_the_bag has weighed it.
+BAG_DROPS = "bag_drops"
+# The joints of the arm's chain that move with the forearm and nothing else, as j_cuff does while the game leaves it.
+FOREARM_RIGID = ("j_forearmaux1", "j_forearmaux2", "j_wrist")
+
+
+def weigh_the_bag(piece, side):
+    """Gives each corner of the sleeve's bag (hang_the_bag) its share of j_cuff out of its weight on the joints that
+    move rigidly with the forearm, which keep the rest of it on the largest of them: so the sleeve stands as it was
+    wherever the game leaves j_cuff, and no corner takes a joint more than it had."""
+    drops = piece.vertex_groups[BAG_DROPS]
+    rigid = {piece.vertex_groups[name].index for stem in FOREARM_RIGID
+             if (name := f"{stem}_{side}") in piece.vertex_groups}
+    cuff = piece.vertex_groups.get(f"{BAG_JOINT}_{side}") or piece.vertex_groups.new(name=f"{BAG_JOINT}_{side}")
+    for vertex in piece.data.vertices:
+        weights = {g.group: g.weight for g in vertex.groups}
+        share = weights.get(drops.index, 0.0)
+        if share <= 0:
+            continue
+        carried = {g: w for g, w in weights.items() if g in rigid}
+        if sum(carried.values()) < share:
+            raise ValueError(f"{piece.name}: a corner of the bag takes {share:.3f} of j_cuff, but the forearm "
+                             f"carries only {sum(carried.values()):.3f} of it")
+        largest = max(carried, key=carried.get)
+        for g in carried:
+            piece.vertex_groups[g].remove([vertex.index])
+        piece.vertex_groups[largest].add([vertex.index], sum(carried.values()) - share, "REPLACE")
+        cuff.add([vertex.index], share, "REPLACE")
+    piece.vertex_groups.remove(drops)
     return piece
 
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "game/avatar/AvatarRenderConfig.h"
 #include "game/avatar/OstrelAvatarParam.h"
+#include "game/avatar/SleeveBags.h"
 #include "game/core/define/AvatarBundles.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/MeshShapes.h"
@@ -120,6 +121,7 @@ TEST_F(AvatarBuilderTest, TheAvatarHoldsTheMergedMeshesAndTheSkeletonAndNothingO
         children.push_back(child->Name());
     EXPECT_THAT(children, ElementsAre("Face", "Dress", "Shadow", "root_base"));
     EXPECT_EQ(avatar->Parent(), builder.workGO);
+    EXPECT_TRUE(avatar->GetComponent<SleeveBags>()) << "her sleeves' bags hang by their weight after the animation";
     for (const char* gone : {"dummyParent", "TOP", "SKIRT", "FACE", "PRF_BASE_0000"})
         EXPECT_FALSE(Scenes::FindDeep(gone, Inactive::Include)) << gone;
 

@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/avatar/OstrelAvatarParam.h"
+#include "game/avatar/SleeveBags.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/NearestPoints.h"
 
@@ -301,11 +302,13 @@ struct ClothBounds {
 using Joints = std::map<std::string, Ref<Transform>>;
 
 // A skinned mesh's skin as the joints of its bones' names stand now: from each bone's bind space to theirs. Only the
-// bones given, where they are: the others are left as they are at rest.
+// bones given, where they are: the others are left as they are at rest. Its renderer's mesh, or the outline hull
+// drawn on the same bones.
 std::vector<Matrix4> SkinOf(const SkinnedMeshRenderer& renderer, const Joints& joints,
-                            std::optional<std::span<const std::size_t>> bones = std::nullopt)
+                            std::optional<std::span<const std::size_t>> bones = std::nullopt,
+                            const Mesh* drawn = nullptr)
 {
-    const Mesh& mesh = *renderer.SharedMesh();
+    const Mesh& mesh = drawn ? *drawn : *renderer.SharedMesh();
     std::vector<Matrix4> skin(renderer.Bones().size(), Matrix4(1));
     const auto place = [&](std::size_t bone) {
         if (bone >= skin.size() || bone >= mesh.BindPoses().size() || !renderer.Bones()[bone])
@@ -822,10 +825,14 @@ void HeldSwords::ForEachArmedPose(const OstrelAvatarUnitParam& warden, const std
         const Joints joints = JointsOf(*skeleton);
         const Matrix4 atRest = joints.at(restJoint)->LocalToWorld();
         warden.AdjustTransform(skeleton->GetComponentsInChildren<Transform>(Inactive::Include), false);
+        // Her sleeves' bags hang from the pose as the game hangs them after the animation.
+        const Ref<SleeveBags> bags = skeleton->AddComponent<SleeveBags>();
+        bags->Setup();
         for (const ClipData& clip : motion->Clips() | std::views::filter(AWardenPlays)) {
             const std::string where = fmt::format("{} {}, {}'s", name, clip.name, warden.Name());
             for (const float time : FrameTimes(clip, frameStep)) {
                 PoseAt(clip, time, joints);
+                bags->Hang();
                 check(ArmedPose{.joints = joints,
                                 .where = where,
                                 .clip = clip.name,
@@ -1816,6 +1823,168 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
     for (const auto& [where, most] : crossings)
         ADD_FAILURE() << where << ": " << most.first << " of the cloth's triangles at "
                       << fmt::format("{:.2f}", most.second) << " s";
+}
+
+// The haori's sleeves' bags hang by their weight (SleeveBags): as she stands calm each bag is as the dress was made,
+// hanging down from the forearm, and from a raised forearm it hangs down as far as it may, where it stood out with
+// the forearm as a fin; its outline hull hangs alike. The first warden in the uniform, on the base skeleton, from the
+// idle's first frame with each forearm turned about its elbow.
+constexpr const char* HungDress = "MDL_DRESS_0001_00";
+constexpr const char* IdleClip = "idle";
+// How far a calm arm's sleeve may stand from where the dress was made to hang: within a pixel of the dress-up's
+// closest view.
+constexpr float CalmSleeveStill = 0.001f;
+// Only a corner that the forearm carries whole, with the bag's joint, turns with it alone.
+constexpr float CarriedWhole = 0.999f;
+// How near the way that the bag falls must come to what is asked of it.
+constexpr float FallWithin = 0.02f;
+constexpr Vector3 Down{0, -1, 0};
+
+// Whether a joint moves rigidly with the forearm on `side`: the forearm, its helpers and the bag's joint.
+bool MovesWithTheForearm(std::string_view joint, char side)
+{
+    return ArmSideOf(joint) == side &&
+           std::ranges::any_of(std::array{"j_forearm", "j_cuff", "j_wrist"},
+                               [&](std::string_view stem) { return joint.starts_with(stem); });
+}
+
+// A corner of a bag that the forearm carries whole, of a mesh or its outline hull, and how far it falls.
+struct BagCorner {
+    Ref<SkinnedMeshRenderer> renderer;
+    const Mesh* mesh;
+    std::uint32_t vertex;
+    float drop;
+};
+
+void AddBagCorners(const Ref<SkinnedMeshRenderer>& renderer, const Mesh& mesh, char side,
+                   std::vector<BagCorner>& corners)
+{
+    for (std::uint32_t vertex = 0; vertex < mesh.BoneWeights().size(); ++vertex) {
+        const BoneWeight& weights = mesh.BoneWeights()[vertex];
+        float onTheBag = 0;
+        float carried = 0;
+        for (int slot = 0; slot < BoneWeight::Count; ++slot) {
+            const std::string& joint = renderer->Bones().at(weights.index[slot])->GetGameObject()->Name();
+            if (weights.weight[slot] <= 0 || !MovesWithTheForearm(joint, side))
+                continue;
+            carried += weights.weight[slot];
+            if (joint.starts_with("j_cuff"))
+                onTheBag += weights.weight[slot];
+        }
+        if (onTheBag > 0 && carried >= CarriedWhole)
+            corners.push_back(
+                {.renderer = renderer, .mesh = &mesh, .vertex = vertex, .drop = onTheBag * SleeveBags::BagSpan});
+    }
+}
+
+// The bag's corners on `side` of the dress's meshes, or of their outline hulls, which draw its outline.
+std::vector<BagCorner> BagCorners(const Model& dress, char side, bool ofTheHull)
+{
+    std::vector<BagCorner> corners;
+    for (const Ref<SkinnedMeshRenderer>& renderer :
+         dress.Objects()->Original()->GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+        const Mesh& mesh = *renderer->SharedMesh();
+        if (!ofTheHull)
+            AddBagCorners(renderer, mesh, side, corners);
+        else if (mesh.OutlineHull())
+            AddBagCorners(renderer, *mesh.OutlineHull(), side, corners);
+    }
+    return corners;
+}
+
+Vector3 PlaceOf(const BagCorner& corner, const Joints& joints)
+{
+    return Posed(*corner.mesh, SkinOf(*corner.renderer, joints, std::nullopt, corner.mesh), corner.vertex);
+}
+
+// Turns a forearm about its elbow by `turn`, in the world.
+void TurnForearm(Transform& forearm, Quaternion turn)
+{
+    forearm.SetRotation(turn * forearm.Rotation());
+}
+
+// The idle's first frame with each forearm turned about its elbow until its calm way points down.
+void StandCalm(const ClipData& idle, const Joints& joints)
+{
+    PoseAt(idle, 0, joints);
+    for (const auto& [side, calm] : {std::pair('L', SleeveBags::CalmDownL), std::pair('R', SleeveBags::CalmDownR)}) {
+        Transform& forearm = *joints.at(fmt::format("j_forearm_{}", side));
+        TurnForearm(forearm, FromToRotation(forearm.TransformDirection(calm), Down));
+    }
+}
+
+TEST_F(HeldSwords, ASleevesBagHangsDownFromARaisedForearmAndAsMadeFromACalmOne)
+{
+    const Asset<Model> dress = Open("avatar/dress/dress_0001")->Load<Model>(HungDress);
+    ASSERT_TRUE(dress);
+    const Asset<Model> motion = Open("avatar/motion/base")->Load<Model>("ANM_BASE_0000");
+    ASSERT_TRUE(motion);
+    const auto idle = std::ranges::find(motion->Clips(), std::string_view(IdleClip), &ClipData::name);
+    ASSERT_NE(idle, motion->Clips().end());
+    const Ref<GameObject> skeleton = motion->Objects()->Instantiate();
+    const Joints joints = JointsOf(*skeleton);
+    const Ref<SleeveBags> bags = skeleton->AddComponent<SleeveBags>();
+    bags->Setup();
+
+    // Calm, the sleeves stand as the dress was made, with the bags' joints left where they are.
+    StandCalm(*idle, joints);
+    const PosedModel sleeves(*dress, [](const SkinnedMeshRenderer& renderer, int, const auto& corners) {
+        return std::ranges::all_of(corners, [&](std::uint32_t vertex) {
+            return ArmWeight(renderer, vertex, 'L') >= ArmShare || ArmWeight(renderer, vertex, 'R') >= ArmShare;
+        });
+    });
+    ASSERT_FALSE(sleeves.Empty());
+    const auto everywhere = [](const Bounds&) { return true; };
+    const std::vector<Triangle3> asMade = sleeves.PosedNear(joints, everywhere);
+    bags->Hang();
+    const std::vector<Triangle3> hung = sleeves.PosedNear(joints, everywhere);
+    float furthest = 0;
+    for (std::size_t triangle = 0; triangle < hung.size(); ++triangle) {
+        for (int corner = 0; corner < 3; ++corner)
+            furthest = std::max(furthest, glm::distance(hung[triangle][corner], asMade[triangle][corner]));
+    }
+    EXPECT_LT(furthest, CalmSleeveStill) << "a calm arm's sleeve moved";
+
+    // Each forearm raised from there to point level before her, half raised and upright. A corner that it carries
+    // whole then stands where the turn carries its calm place, where its drop went straight down, but for its drop,
+    // which now falls the way the bag hangs: down as far as square to the forearm lets it.
+    struct Raised {
+        const char* how;
+        Vector3 pointing;
+        float down;
+    };
+    const Raised raisedArms[] = {{"level before her", {0, 0, 1}, 1},
+                                 {"half raised", Normalized(Vector3(0, 1, 1)), std::sqrt(0.5f)},
+                                 {"upright", {0, 1, 0}, 0}};
+    for (const auto& [side, ofTheHull] :
+         {std::pair('L', false), std::pair('R', false), std::pair('L', true), std::pair('R', true)}) {
+        const std::vector<BagCorner> corners = BagCorners(*dress, side, ofTheHull);
+        ASSERT_FALSE(corners.empty()) << side << (ofTheHull ? " outline hull" : "")
+                                      << ": no corner of the bag is carried by the forearm alone";
+        Transform& forearm = *joints.at(fmt::format("j_forearm_{}", side));
+        const Transform& hand = *joints.at(fmt::format("j_hand_{}", side));
+        for (const Raised& raised : raisedArms) {
+            StandCalm(*idle, joints);
+            bags->Hang();
+            std::vector<Vector3> calmPlaces;
+            for (const BagCorner& corner : corners)
+                calmPlaces.push_back(PlaceOf(corner, joints));
+            const Vector3 elbow = forearm.Position();
+            const Quaternion turn = FromToRotation(hand.Position() - elbow, raised.pointing);
+            TurnForearm(forearm, turn);
+            bags->Hang();
+            for (std::size_t at = 0; at < corners.size(); ++at) {
+                const Vector3 carried = elbow + turn * (calmPlaces[at] - elbow);
+                const Vector3 fall = (PlaceOf(corners[at], joints) - carried) / corners[at].drop + turn * Down;
+                const std::string where = fmt::format("{} forearm {}, {} corner {}", side, raised.how,
+                                                      ofTheHull ? "outline hull's" : "dress's", corners[at].vertex);
+                EXPECT_NEAR(glm::length(fall), 1, FallWithin) << where;
+                EXPECT_NEAR(glm::dot(Normalized(fall), Down), raised.down, FallWithin) << where;
+                EXPECT_NEAR(glm::dot(Normalized(fall), raised.pointing), 0, FallWithin) << where;
+            }
+        }
+    }
+    skeleton->DestroyNow();
 }
 
 } // namespace
