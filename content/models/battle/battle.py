@@ -62,16 +62,26 @@ SKIRTS_CARRY_ON = 4
 CUT_CLEAR = {"j_arm_R": (-8, 0, 0)}
 
 
+# A cut comes down past her face within a frame, from just before its sword arm comes by her face to just after, as
+# the attack's does, and a blade raised again goes up past it as fast: eased over the frames between the raise and the
+# cut's end, the arm came down through the locks beside her face for a frame or two in both specials' cuts and as the
+# single special's blade is raised again (12-50 of their triangles, at frames that a test at every third passed over).
+CUT_ABOVE_HER_FACE = 0.55
+CUT_BELOW_HER_FACE = 0.8
+# The cut nearly at its end, a frame on (the attack's at its hit).
+CUT_NEARLY_DOWN = 0.9
+
+
 def make_attack(armature):
     """The ordinary attack: the cut lands at frame 14, where the attack's hit is; then back to the stance by 40."""
     key_clip(armature, "attack", [
         (0, attack_pose(0.0), (0, 0, 0)),
         (8, merge(attack_pose(0.45), skirt_sway(SKIRTS_TRAIL)), (0, 0.01, 0)),
-        (11, merge(attack_pose(0.55), skirt_sway(SKIRTS_CARRY_ON)), (0, 0.0, -0.005)),
+        (11, merge(attack_pose(CUT_ABOVE_HER_FACE), skirt_sway(SKIRTS_CARRY_ON)), (0, 0.0, -0.005)),
         # Most of the way down in a frame: turned straight from the raise to the cut's end, her sword arm came down
         # close before her face, through the lock beside her jaw.
-        (12, merge(attack_pose(0.8), skirt_sway(SKIRTS_CARRY_ON)), (0, -0.02, -0.015)),
-        (14, merge(attack_pose(0.9), CUT_CLEAR), (0, -0.06, -0.035)),
+        (12, merge(attack_pose(CUT_BELOW_HER_FACE), skirt_sway(SKIRTS_CARRY_ON)), (0, -0.02, -0.015)),
+        (14, merge(attack_pose(CUT_NEARLY_DOWN), CUT_CLEAR), (0, -0.06, -0.035)),
         (17, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
         (28, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
         (40, attack_pose(0.0), (0, 0, 0)),
@@ -98,11 +108,20 @@ def make_special_single(armature):
         (36, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.45)), (0, -0.15, -0.1)),
         (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
         (48, attack_pose(0.5), (0, -0.45, 0.0)),
+        (50, merge(attack_pose(CUT_ABOVE_HER_FACE), crouch(0.15)), (0, -0.53, -0.04)),
+        (51, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.22)), (0, -0.57, -0.06)),
+        (52, merge(attack_pose(CUT_NEARLY_DOWN), CUT_CLEAR, crouch(0.3)), (0, -0.62, -0.08)),
         (54, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.45)), (0, -0.7, -0.12)),
-        # Raised again by the way her cut came down, for the same reason as the attack's.
-        (59, merge(attack_pose(0.8), crouch(0.3)), (0, -0.66, -0.07)),
+        # Raised again by the way her cut came down, for the same reason as the attack's, held a frame below her face
+        # (the blade rising as fast from the cut's end into the raise, the arm came up through her waves) and raised
+        # past it within the next.
+        (58, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.3)), (0, -0.66, -0.07)),
+        (59, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.3)), (0, -0.66, -0.07)),
+        (60, merge(attack_pose(CUT_ABOVE_HER_FACE), crouch(0.25)), (0, -0.65, -0.05)),
         (64, merge(attack_pose(0.5), crouch(0.1)), (0, -0.62, -0.02)),
         (72, attack_pose(0.55), (0, -0.58, 0.0)),
+        (73, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.1)), (0, -0.59, -0.03)),
+        (74, merge(attack_pose(CUT_NEARLY_DOWN), CUT_CLEAR, crouch(0.2)), (0, -0.6, -0.05)),
         (78, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.6), skirt_sway(-10)), (0, -0.62, -0.15)),
         (90, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.6), skirt_sway(-4)), (0, -0.62, -0.15)),
     ])
@@ -139,7 +158,8 @@ def make_special_all(armature):
         (24, merge(attack_pose(0.5), crouch(0.8)), (0, 0.02, -0.2)),
         (34, merge(attack_pose(0.5), crouch(0.2), spin(90)), (0, -0.3, 0.55)),
         (44, merge(attack_pose(0.5), crouch(0.4), spin(240)), (0, -0.5, 0.7)),
-        (50, merge(attack_pose(0.6), spin(340)), (0, -0.6, 0.3)),
+        (50, merge(attack_pose(CUT_ABOVE_HER_FACE), spin(340)), (0, -0.6, 0.3)),
+        (51, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.17), spin(345)), (0, -0.62, 0.18)),
         # Nearly down as she lands, for the same reason as the attack's.
         (52, merge(attack_pose(0.95), crouch(0.35), spin(350)), (0, -0.65, 0.06)),
         (54, landed, landed_hip),
@@ -151,7 +171,10 @@ def make_special_all(armature):
         # which the keys' turns, eased number by number, pass through at no turn at all.
         (66, gathered, gathered_hip),
         (70, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.4), spin(345)), (0, -0.72, -0.09)),
-        (74, merge(attack_pose(0.7), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
+        (74, merge(attack_pose(0.5), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
+        (75, merge(attack_pose(CUT_ABOVE_HER_FACE), crouch(0.33), spin(323)), (0, -0.76, -0.07)),
+        (76, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.37), spin(315)), (0, -0.77, -0.08)),
+        (77, merge(attack_pose(CUT_NEARLY_DOWN), CUT_CLEAR, crouch(0.43), spin(308)), (0, -0.79, -0.09)),
         (78, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.5), spin(300), skirt_sway(-10)), (0, -0.8, -0.1)),
         (90, merge(attack_pose(1.0), CUT_CLEAR, crouch(0.5), spin(300), skirt_sway(-4)), (0, -0.8, -0.1)),
     ])
@@ -215,6 +238,9 @@ def make_victory(armature):
         (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
+        # Held raised a frame as the turn ends: brought on down at once, the sword arm came through the locks beside
+        # her face at the frame between (12-52 of their triangles).
+        (37, merge(attack_pose(0.5), spin(360)), (0, 0, 0.009)),
         (38, merge(attack_pose(0.62), CUT_PAST_HER_FACE, spin(360)), (0, 0, 0.008)),
         # Halfway down her cut: turned straight from the raised blade to the cut's end, the sword arm came down close
         # before her face, through the locks beside it.
