@@ -70,11 +70,9 @@ void SleeveBags::Setup()
 {
     static const Side Sides[] = {{"j_forearm_L", "j_cuff_L", CalmDownL, &SleeveBags::cuffAtRestL},
                                  {"j_forearm_R", "j_cuff_R", CalmDownR, &SleeveBags::cuffAtRestR}};
-    const std::vector<Ref<Transform>> joints = GetGameObject()->GetComponentsInChildren<Transform>(Inactive::Include);
-    const auto named = [&](std::string_view name) {
-        const auto found = std::ranges::find_if(
-            joints, [&](const Ref<Transform>& joint) { return joint->GetGameObject()->Name() == name; });
-        return found == joints.end() ? Ref<Transform>() : *found;
+    const auto named = [this](std::string_view name) {
+        const Ref<GameObject> joint = GetGameObject()->FindDeep(name);
+        return joint ? joint->GetTransform() : Ref<Transform>();
     };
     bags.clear();
     for (const Side& side : Sides) {
