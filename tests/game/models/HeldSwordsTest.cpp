@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -567,6 +568,11 @@ public:
     static constexpr float HeightStep = 0.01f;
 };
 
+struct Ball {
+    Vector3 at;
+    float radius;
+};
+
 // How far a cloth reaches out from its middle, by height and by direction round her, over the points measured of it
 // (ClothSamples), as it is at rest or posed. What faces in is left out: the inside of a sheet seen from both sides.
 class ClothReach {
@@ -588,25 +594,22 @@ public:
         Measure(points, around);
     }
 
-    // Posed by `joints` and carried by `toRest`, round `around`, in the rows of the `heights` that it will be asked
-    // about alone: a group of the cloth that can reach none of them is not posed.
+    // Posed by `joints` and carried by `toRest`, round `around`, where the depths of the balls `asked` about read it
+    // alone (their heights and the directions beside theirs): a group of the cloth that can reach none of those is not
+    // posed. A ball nearer the middle than its radius reads a depth even where no cloth is measured at its height, so
+    // every direction at its height is measured.
     ClothReach(const ClothSamples& cloth, const Joints& joints, const Matrix4& toRest, Vector2 around,
-               std::span<const float> heights)
+               std::span<const Ball> asked)
         : bounds(cloth.bounds)
     {
-        std::vector<bool> asked(RowCount());
-        for (const float height : heights) {
-            if (const std::optional<std::size_t> row = RowOf(height))
-                asked[*row] = true;
-        }
+        const std::vector<std::bitset<Directions>> read = DirectionsRead(asked, around);
         std::vector<Vector3> points;
         for (const ClothSamples::Piece& piece : cloth.pieces) {
             const PiecePosed posed(piece, &joints, toRest);
-            const auto reachesAnAskedRow = [&](const Bounds& posed) {
-                const Bounds carried = posed.Transformed(toRest);
-                return AnyRowAsked(asked, carried.Min().y, carried.Max().y);
+            const auto reachesWhatIsRead = [&](const Bounds& posed) {
+                return AnyRead(read, posed.Transformed(toRest), around);
             };
-            piece.groups.ForEachNear(posed.skin, reachesAnAskedRow, [&](const SkinnedGroups::Group& group) {
+            piece.groups.ForEachNear(posed.skin, reachesWhatIsRead, [&](const SkinnedGroups::Group& group) {
                 for (const std::size_t triangle : group.triangles)
                     AddFacingOut(piece.triangles[triangle], posed, around, points);
             });
@@ -709,19 +712,70 @@ private:
 
     std::size_t RowCount() const { return static_cast<std::size_t>((bounds.highest - bounds.lowest) / HeightStep) + 1; }
 
-    // Whether any row of heights from `lowest` to `highest` is asked about.
-    bool AnyRowAsked(const std::vector<bool>& asked, float lowest, float highest) const
+    // The directions at each height that the balls' depths read (Depth): each ball's and those beside it, or every
+    // one where a ball lies nearer the middle than its radius.
+    std::vector<std::bitset<Directions>> DirectionsRead(std::span<const Ball> balls, Vector2 around) const
+    {
+        std::vector<std::bitset<Directions>> read(RowCount());
+        for (const Ball& ball : balls) {
+            const std::optional<std::size_t> row = RowOf(ball.at.y);
+            if (!row)
+                continue;
+            const Vector2 out(ball.at.x - around.x, ball.at.z - around.y);
+            if (glm::length(out) < ball.radius) {
+                read[*row].set();
+                continue;
+            }
+            const int direction = DirectionBin(out);
+            for (int near = -1; near <= 1; ++near)
+                read[*row].set(static_cast<std::size_t>((direction + near + Directions) % Directions));
+        }
+        return read;
+    }
+
+    // Whether what lies within `box` can land in a height and a direction that is read: a row and a direction more
+    // each way, for the rounding.
+    bool AnyRead(const std::vector<std::bitset<Directions>>& read, const Bounds& box, Vector2 around) const
     {
         const auto rowOf = [&](float height) {
             return static_cast<std::ptrdiff_t>(std::floor((height - bounds.lowest) / HeightStep));
         };
-        const std::ptrdiff_t last = std::min(rowOf(highest), std::ssize(asked) - 1);
-        for (std::ptrdiff_t row = std::max<std::ptrdiff_t>(rowOf(lowest), 0); row <= last; ++row) {
-            if (asked[static_cast<std::size_t>(row)])
-                return true;
-        }
-        return false;
+        const std::ptrdiff_t first = std::max<std::ptrdiff_t>(rowOf(box.Min().y) - 1, 0);
+        const std::ptrdiff_t last = std::min(rowOf(box.Max().y) + 1, std::ssize(read) - 1);
+        std::bitset<Directions> directions;
+        for (std::ptrdiff_t row = first; row <= last; ++row)
+            directions |= read[static_cast<std::size_t>(row)];
+        return (directions & DirectionsOf(box, around)).any();
     }
+
+    // The directions round `around` that a box spans, and one more each way; all of them where it lies about the
+    // middle.
+    static std::bitset<Directions> DirectionsOf(const Bounds& box, Vector2 around)
+    {
+        const Vector2 least = Vector2(box.Min().x, box.Min().z) - around;
+        const Vector2 most = Vector2(box.Max().x, box.Max().z) - around;
+        std::bitset<Directions> spanned;
+        if (least.x <= AboutTheMiddle && least.y <= AboutTheMiddle && most.x >= -AboutTheMiddle &&
+            most.y >= -AboutTheMiddle)
+            return spanned.set();
+        // The box lies to one side of the middle, within half a turn: its corners' turns from its centre's bound it.
+        const float centre = std::atan2((least.y + most.y) / 2, (least.x + most.x) / 2);
+        float from = 0;
+        float to = 0;
+        for (const Vector2 corner : {least, most, Vector2(least.x, most.y), Vector2(most.x, least.y)}) {
+            const float turn = std::remainder(std::atan2(corner.y, corner.x) - centre, 2 * glm::pi<float>());
+            from = std::min(from, turn);
+            to = std::max(to, turn);
+        }
+        const int first = DirectionBin(centre + from) - 1;
+        const int count = (DirectionBin(centre + to) + 1 - first + 2 * Directions) % Directions + 1;
+        for (int step = 0; step < count; ++step)
+            spanned.set(static_cast<std::size_t>((first + step + Directions) % Directions));
+        return spanned;
+    }
+
+    // How near the middle a box must come to be taken as lying about it.
+    static constexpr float AboutTheMiddle = 0.01f;
 
     static bool Measured(const Row& row)
     {
@@ -768,9 +822,12 @@ private:
         }
     }
 
-    static int DirectionBin(Vector2 out)
+    static int DirectionBin(Vector2 out) { return DirectionBin(std::atan2(out.y, out.x)); }
+
+    // The direction of a turn from -pi to pi, or a whole turn more or less.
+    static int DirectionBin(float angle)
     {
-        const float turn = (std::atan2(out.y, out.x) + glm::pi<float>()) / (2 * glm::pi<float>());
+        const float turn = (std::remainder(angle, 2 * glm::pi<float>()) + glm::pi<float>()) / (2 * glm::pi<float>());
         return std::clamp(static_cast<int>(turn * Directions), 0, Directions - 1);
     }
 
@@ -984,11 +1041,6 @@ constexpr float HaoriGraze = 0.01f;
 // wrist).
 constexpr float ArmRadii[] = {0.034f, 0.032f, 0.025f};
 
-struct Ball {
-    Vector3 at;
-    float radius;
-};
-
 // Adds balls along a bone, from one joint to the next in even steps, each as thick as the skin there: from the first's
 // radius to the second's. Both ends are taken.
 void AddBallsAlong(std::vector<Ball>& balls, Vector3 from, Vector3 to, float radiusFrom, float radiusTo, int steps)
@@ -1126,13 +1178,15 @@ TEST_F(HeldSwords, NoClipPutsAHandOrASwordThroughTheHaorisSkirtsWhileSheStands)
                 return;
             ++posesChecked;
             const std::vector<Passing> passing = PassingHerSkirts(warden, pose, swords);
-            // The skirts are measured only at the heights of what passes them.
-            std::vector<float> heights;
-            for (const Passing& by : passing)
-                std::ranges::transform(by.points, std::back_inserter(heights), &Vector3::y);
+            // The skirts are measured only where what passes them is.
+            std::vector<Ball> asked;
+            for (const Passing& by : passing) {
+                for (const Vector3& point : by.points)
+                    asked.push_back({point, by.radius});
+            }
             const Vector2 around(0);
-            const ClothReach skirts(skirtsCloth, pose.joints, pose.toRest, around, heights);
-            const ClothReach hakama(hakamaCloth, pose.joints, pose.toRest, around, heights);
+            const ClothReach skirts(skirtsCloth, pose.joints, pose.toRest, around, asked);
+            const ClothReach hakama(hakamaCloth, pose.joints, pose.toRest, around, asked);
             for (const Passing& by : passing) {
                 float deepest = 0;
                 for (const Vector3& at : by.points)
