@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <unordered_set>
 
 namespace VQX::Testing {
 
@@ -172,12 +173,28 @@ std::optional<std::string> FindFileBelow(const std::string& folder, std::span<co
     return std::nullopt;
 }
 
+// The pages and pictures among the replies, by their paths below the folder. The folder holds the build's fixtures,
+// which no run changes: it is listed once rather than looked into for every call.
+const std::unordered_set<std::string>& ServedFiles()
+{
+    static const std::unordered_set<std::string> files = [] {
+        std::unordered_set<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(REPLIES_FOLDER)) {
+            const std::string name = std::filesystem::relative(entry.path(), REPLIES_FOLDER).generic_string();
+            if (entry.is_regular_file() && !name.ends_with(".json"))
+                found.insert(name);
+        }
+        return found;
+    }();
+    return files;
+}
+
 // Pages and pictures are served as they are, to anyone.
 std::optional<HttpReply> StaticFile(const std::string& endpoint)
 {
     for (const std::string& name : {endpoint, endpoint + ".html"}) {
         const std::string path = REPLIES_FOLDER "/" + name;
-        if (!Files::IsContainedPath(name) || name.ends_with(".json") || !Files::Exists(path))
+        if (!ServedFiles().contains(name) || !Files::IsContainedPath(name))
             continue;
         const char* type = name.ends_with(".html") ? "text/html; charset=utf-8" : "application/octet-stream";
         return HttpReply{.headers = {{"Content-Type", type}}, .body = Files::Read(path).value_or("")};

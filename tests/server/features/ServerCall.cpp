@@ -6,6 +6,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace VQX::Testing {
 namespace {
 
@@ -129,8 +132,32 @@ const std::vector<SchemaPart>& RegisteredSchemas()
     return Schemas();
 }
 
+namespace {
+
+// The routes without wildcards, by their method and path: most calls are theirs, and such a route is preferred to any
+// that would take segments as ids, so that the first of them is the call's. Made once every route has registered.
+const std::unordered_map<std::string, const CallRoute*>& RoutesWithoutIds()
+{
+    static const std::unordered_map<std::string, const CallRoute*> routes = [] {
+        std::unordered_map<std::string, const CallRoute*> byPath;
+        for (const auto& [route, segments] : Routes()) {
+            if (std::ranges::find(segments, AnyId) == segments.end())
+                byPath.emplace(route.method + ' ' + route.path, &route);
+        }
+        return byPath;
+    }();
+    return routes;
+}
+
+} // namespace
+
 const CallRoute* FindRoute(std::string_view method, std::string_view endpoint, std::vector<std::string>& pathIds)
 {
+    const auto& withoutIds = RoutesWithoutIds();
+    if (const auto exact = withoutIds.find(fmt::format("{} {}", method, endpoint)); exact != withoutIds.end()) {
+        pathIds.clear();
+        return exact->second;
+    }
     // A path without wildcards is preferred to one that would take the same segments as ids.
     const CallRoute* found = nullptr;
     const std::vector<std::string> given = Strings::Split(endpoint, '/');
