@@ -3,7 +3,8 @@
 #include "game/battle/presentation/voices/BattleVoicePool.h"
 #include "game/battle/units/BattleObject.h"
 #include "game/resources/sound/SoundManager.h"
-#include "tests/support/game/GameTest.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/Script.h"
 
 #include <gmock/gmock.h>
 
@@ -45,23 +46,34 @@ bool IsWarden(const Line& line)
     return line.speaker.starts_with("IGV_OVRA_");
 }
 
-class BattleVoicesTest : public Testing::GameTest {
+// The floor is fought once, for all the tests of what was heard.
+class BattleVoicesTest : public testing::Test {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        Play("battle tower TWR_FLOOR_01");
-        WatchSteps([this] { Listen(); });
-        Play(R"(wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
+        Journey::Driver game;
+        Journey::RunScript(game, "battle tower TWR_FLOOR_01", "the floor");
+        game.WatchSteps([] { Listen(); });
+        Journey::RunScript(game, R"(wait "Canvas_resident/panel/anchor_command/anim_command/Button_commands_attack"
 tap Button_auto
 sleep 50
 sleep 40
 wait anchor_PRO_victory/anim_PRO_victory
-sleep 4)");
-        WatchSteps({});
+sleep 4)",
+                           "the battle");
+        game.WatchSteps({});
+        game.Stop();
+        game.CheckFaults();
+    }
+
+    static void TearDownTestSuite()
+    {
+        lines.clear();
+        playing.clear();
     }
 
     // Once a frame: the lines the voice pool is playing, and the special moves' cries.
-    void Listen()
+    static void Listen()
     {
         const std::int64_t frame = Time::FrameCount();
         if (const Ref<BattleCtrlNx> ctrl = BattleCtrlNx::Instance())
@@ -86,7 +98,7 @@ sleep 4)");
         return PrefixOf(cue.cue);
     }
 
-    void Hear(const std::string& key, const std::string& speaker, Voice type, std::int64_t frame)
+    static void Hear(const std::string& key, const std::string& speaker, Voice type, std::int64_t frame)
     {
         const auto found = playing.find(key);
         if (found != playing.end() && lines[found->second].to >= frame - 1) {
@@ -98,7 +110,7 @@ sleep 4)");
     }
 
     // The lines that began while this one was heard.
-    std::vector<const Line*> Over(const Line& line) const
+    static std::vector<const Line*> Over(const Line& line)
     {
         std::vector<const Line*> over;
         for (const Line& other : lines)
@@ -107,8 +119,8 @@ sleep 4)");
         return over;
     }
 
-    std::vector<Line> lines;
-    std::map<std::string, std::size_t> playing;
+    static inline std::vector<Line> lines;
+    static inline std::map<std::string, std::size_t> playing;
 };
 
 TEST_F(BattleVoicesTest, NoWardenSpeaksOverHerOwnLine)
