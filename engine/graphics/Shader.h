@@ -83,6 +83,11 @@ struct Shader {
     // not to be marked, so that a clear pixel that it keeps is marked too. Otherwise a pixel under half covered is left
     // unmarked, as the clear parts of a mask's picture are.
     bool discardsWhatItLeaves = false;
+    // For a flat shader: its picture is sampled at the nearest texel, as one shown as it stands. A program that reads
+    // whole texels at their middles (`textureLodOffset` at its own place) costs a software device less than one that
+    // fetches them by their places, which works out a level for each pixel, and the picture's edge keeps its taps
+    // past the edge inside, as a clamp of their places would.
+    bool samplesNearest = false;
     // Such as {"RenderType", "Opaque"}: a replacement pass draws with a shader only what has a tag it has.
     std::vector<std::pair<std::string_view, std::string_view>> tags;
 

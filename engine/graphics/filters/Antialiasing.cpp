@@ -56,7 +56,8 @@ constexpr std::string_view EdgeSource =
     ;
 
 // The pixels that the edge pass would keep as they are, drawn ahead of it at the cost of five plain reads, so that the
-// pass works only on the rest: in a view of characters, outlines and edges are a fifth of the pixels or less.
+// pass works only on the rest: in a view of characters, outlines and edges are a fifth of the pixels or less. Its
+// taps are kept inside the picture by the sampling, so that one program serves the parts inside and by the edge.
 constexpr std::string_view EdgeSieveSource =
 #include "engine/graphics/filters/aa-edge-flat.glsl.inc"
 #include "engine/graphics/filters/aa-edge-sieve.glsl.inc"
@@ -96,7 +97,10 @@ const std::array<TunedShaders, EdgeModes> Tuned = MakeTunedShaders();
 const bool TunedAreRegistered = [] {
     for (const TunedShaders& shaders : Tuned) {
         ShaderRegistration({.name = shaders.edgeName, .source = shaders.edgeSource});
-        ShaderRegistration({.name = shaders.sieveName, .source = shaders.sieveSource, .discardsWhatItLeaves = true});
+        ShaderRegistration({.name = shaders.sieveName,
+                            .source = shaders.sieveSource,
+                            .discardsWhatItLeaves = true,
+                            .samplesNearest = true});
     }
     return true;
 }();
@@ -172,8 +176,8 @@ void Antialiasing::RenderParts(const Camera&, const RenderTexture& source, std::
         Graphics::BlitArea(&source, part.from, target, part.area, &ModePass());
 }
 
-// The parts away from the picture's edges are drawn by programs that read their taps without keeping them inside the
-// picture, those beside them by the same shaders' programs that do; both groups in one submission.
+// The parts away from the picture's edges are drawn by a pass that reads its taps without keeping them inside the
+// picture, those beside them by the same shader's program that does; both groups in one submission.
 void Antialiasing::BlitSievedParts(const RenderTexture& source, std::span<const PicturePart> parts,
                                    const RenderTexture& target)
 {
@@ -184,24 +188,22 @@ void Antialiasing::BlitSievedParts(const RenderTexture& source, std::span<const 
         (TapsFallInside(part, source, reach) ? inside : byTheEdge).push_back(part);
     Material& sieve = PassMaterial(Tuned[EdgeRow(mode)].sieveName);
     Material& pass = ModePass();
-    SetTapsInside(sieve, true);
     SetTapsInside(pass, true);
     std::vector<Graphics::SievedParts> groups;
     if (!inside.empty())
         groups.push_back({.parts = inside, .sieve = &sieve, .pass = &pass});
     if (!byTheEdge.empty())
-        groups.push_back({.parts = byTheEdge, .sieve = &ByTheEdge(sieve, 0), .pass = &ByTheEdge(pass, 1)});
+        groups.push_back({.parts = byTheEdge, .sieve = &sieve, .pass = &PassByTheEdge(pass)});
     Graphics::BlitSieved(&source, groups, target);
 }
 
 // A material of the same shader as the pass's own that keeps its taps inside the picture.
-Material& Antialiasing::ByTheEdge(const Material& material, std::size_t slot)
+Material& Antialiasing::PassByTheEdge(const Material& pass)
 {
-    Asset<Material>& kept = byTheEdge.at(slot);
-    if (!kept || &kept->GetShader() != &material.GetShader())
-        kept = Material::Create(std::string(material.GetShader().name), BlendMode::Replace);
-    SetTapsInside(*kept, false);
-    return *kept;
+    if (!passByTheEdge || &passByTheEdge->GetShader() != &pass.GetShader())
+        passByTheEdge = Material::Create(std::string(pass.GetShader().name), BlendMode::Replace);
+    SetTapsInside(*passByTheEdge, false);
+    return *passByTheEdge;
 }
 
 Material& Antialiasing::ModePass()

@@ -3,8 +3,6 @@
 #include "engine/base/EnumNames.h"
 #include "engine/graphics/filters/ImageEffect.h"
 
-#include <array>
-
 namespace Engine {
 
 // Smooths the stairs along edges after the picture is drawn.
@@ -40,12 +38,12 @@ private:
     void BlitSievedParts(const RenderTexture& source, std::span<const PicturePart> parts, const RenderTexture& target);
     // The material of the mode's pass.
     Material& ModePass();
-    // For the parts by the picture's edge, one of a material for the sieve (slot 0) and one for the pass (1).
-    Material& ByTheEdge(const Material& material, std::size_t slot);
+    // For the parts by the picture's edge, a material for the pass.
+    Material& PassByTheEdge(const Material& pass);
     bool FollowsEdges() const;
 
     Mode mode = Mode::FastPresetB;
-    std::array<Asset<Material>, 2> byTheEdge;
+    Asset<Material> passByTheEdge;
 };
 
 EnumNames NamesOf(Antialiasing::Mode);

@@ -4,15 +4,16 @@
 // is judged as the pass judges it, so that its pixels too cost the pass nothing where no edge runs.
 const float SieveShare = 0.999;
 
+// The picture is sampled at the nearest texel (the shader says so), and the taps lie on whole texels from this one, the
+// picture's edge taking those past it: the same pixels as the pass fetches, for less.
+#define TexelBeside(x, y) textureLodOffset(_MainTex, uv, 0.0, ivec2(x, y))
+
 vec4 Shade()
 {
-    ivec2 size = textureSize(_MainTex, 0);
-    ivec2 last = size - 1;
-    ivec2 here = ivec2(uv * vec2(size));
-    vec4 drawn = PixelAt(here, last);
+    vec4 drawn = textureLod(_MainTex, uv, 0.0);
     vec4 middle = WithLineArtWhole(drawn);
-    Corners luma = CornersOf(middle, PixelAt(here + ivec2(-1, 1), last), PixelAt(here + ivec2(1, 1), last),
-                             PixelAt(here + ivec2(-1, -1), last), PixelAt(here + ivec2(1, -1), last));
+    Corners luma =
+        CornersOf(middle, TexelBeside(-1, 1), TexelBeside(1, 1), TexelBeside(-1, -1), TexelBeside(1, -1));
     if (IsOutlineMark(drawn.a) || !IsFlat(luma, SieveShare))
         discard;
     return middle;

@@ -964,7 +964,7 @@ void Device::Draw(Surface& target, const DrawList::Batch& batch, const PixelRect
     const std::string keywords = isAsItStands ? std::string(AsItStandsKeyword) : FlatKeywordsOf(batch);
     const Program& program = ProgramFor(shader, {.cutsOutShape = CutsOutShape(state, shader), .keywords = keywords});
     program.Use();
-    SetUniforms(program, state, isAsItStands);
+    SetUniforms(program, state, isAsItStands || shader.samplesNearest);
     SetScissor(MovedClip(part ? part->scissor : state.clip.value_or(viewport)));
     SetStencil(state);
     SetFlatDepthState(state);

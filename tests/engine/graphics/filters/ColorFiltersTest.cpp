@@ -194,6 +194,54 @@ TEST_F(ColorFiltersTest, TheEdgePassDrawsPartsByThePicturesEdgeAndAwayFromItAsEa
     EXPECT_GT(softened(48, 72), 0) << "the part away from it";
 }
 
+// The sieve keeps only what the pass would keep as it is, reading the same pixels, by the picture's edge and away from
+// it: a sieved blit of every edge-following mode gives the pixels of its pass drawn alone over the same parts, over
+// stairs, a gradient, an outline's marked pixels and line art.
+TEST_F(ColorFiltersTest, TheEdgePassSievedGivesThePixelsOfThePassAlone)
+{
+    constexpr int Side = 64;
+    constexpr std::uint8_t OutlineCover = 254;
+    constexpr std::uint8_t LineArtCover = 253;
+    Bitmap drawn(Side, Side, Color32::From(Color::Black()));
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const auto level = static_cast<std::uint8_t>(x * 3 + y);
+            drawn.At(x, y) = x > y / 2 + 20 ? Color32::White() : Color32{level, 40, 90, 255};
+        }
+    }
+    for (int y = 10; y < 50; ++y)
+        drawn.At(y / 4 + 2, y) = {20, 20, 30, OutlineCover};
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 44; x < 52; ++x)
+            drawn.At(x, y) = {static_cast<std::uint8_t>(200 - y), 180, 60, LineArtCover};
+    }
+    const auto picture = MakeAsset<Texture>(drawn);
+    const auto source = MakeAsset<RenderTexture>(Side, Side);
+    Graphics::Blit(picture.Get(), *source);
+    const auto partOf = [&](const PixelRect& area) {
+        return PicturePart{.from = Graphics::AreaOf(*source, area), .area = area};
+    };
+    const std::array parts{partOf({0, 0, 36, Side}), partOf({40, 12, 20, 44})};
+    const auto antialiasing = AddFilter<Antialiasing>();
+    const auto sieved = MakeAsset<RenderTexture>(Side, Side);
+    const auto alone = MakeAsset<RenderTexture>(Side, Side);
+    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
+                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+        SCOPED_TRACE(NameOf(mode));
+        antialiasing->SetMode(mode);
+        const auto pass =
+            Material::Create(fmt::format("filter/aa-edge-{}", static_cast<int>(mode)), BlendMode::Replace);
+        for (const auto& target : {sieved, alone})
+            Graphics::Blit(source.Get(), *target);
+        antialiasing->RenderParts(*camera, *source, parts, *sieved);
+        for (const PicturePart& part : parts)
+            Graphics::BlitArea(source.Get(), part.from, *alone, part.area, pass.Get());
+        const Bitmap seen = sieved->ReadPixels();
+        EXPECT_EQ(seen.pixels, alone->ReadPixels().pixels);
+        EXPECT_NE(seen.pixels, source->ReadPixels().pixels);
+    }
+}
+
 // Outline pixels as the edge pass finds them marked: slivers of hull alone, in pairs and in chains of three and four,
 // straight, slanted, bent and upright, and rows of such chains a pixel apart, where a layer lies on the one beneath
 // it, and lines a pixel wide across, up and at slopes of a half and one, the shortest five pixels long. Every
