@@ -159,6 +159,31 @@ std::optional<JsonValue> RowOfId(const MasterData& master, std::string_view tabl
     return id.empty() ? std::nullopt : master.Row(table, key, id);
 }
 
+// A sword's reinforcement, which the game's own master data links from tables of their own, in the lists that its row
+// may embed (`weapon_reinforce_param_list`, `weapon_reinforce_skill_list`): read from a row that embeds them, a sword
+// has the gains and skills of its level, as the party screen reckons them.
+struct EmbeddedRows {
+    std::string_view list;
+    std::string_view table;
+};
+
+constexpr std::array<EmbeddedRows, 2> SwordReinforcement = {{
+    {"weapon_reinforce_param_list", "MASTER_DATA_WEAPON_REINFORCE_PARAM"},
+    {"weapon_reinforce_skill_list", "MASTER_DATA_WEAPON_REINFORCE_SKILL"},
+}};
+
+void EmbedReinforcement(const MasterData& master, JsonValue& sword)
+{
+    const std::string id = sword["weapon_reinforce_master_id"].AsText();
+    for (const EmbeddedRows& embedded : SwordReinforcement) {
+        JsonValue::Array rows;
+        for (const JsonValue* row : master.RowsWhere(embedded.table, "weapon_reinforce_master_id", id))
+            rows.push_back(*row);
+        if (!rows.empty())
+            sword.Set(embedded.list, std::move(rows));
+    }
+}
+
 // A master row with the rows that it names nested too.
 JsonValue DeepRow(const MasterData& master, std::string_view table, std::string_view key, std::string_view id)
 {
@@ -224,10 +249,16 @@ public:
         return row ? std::optional(Master().WrittenRow(*row)) : std::nullopt;
     }
 
+    // A party read for its combat power is reckoned as her own party screen reckons it, her swords with their
+    // reinforcement; a battle's reply keeps the rows as the tables give them.
     JsonValue DeepRow(std::string_view table, std::string_view key, const std::string& id) const
     {
-        if (!isWritten)
-            return Testing::DeepRow(Master(), table, key, id);
+        if (!isWritten) {
+            JsonValue row = Testing::DeepRow(Master(), table, key, id);
+            if (table == "MASTER_DATA_WEAPON")
+                EmbedReinforcement(Master(), row);
+            return row;
+        }
         return Master().Made(fmt::format("deep row {} {} {}", table, key, id),
                              [&] { return WrittenOnce(Testing::DeepRow(Master(), table, key, id)); });
     }

@@ -25,10 +25,11 @@ constexpr int Stay = 8; // the error window's close button alone
 constexpr int ResetTooSoon = 110001;
 constexpr int SeasonOrTermOver = 110003;
 
-// The sample player's own: two units, the second's sword, and a sword that anyone wields.
+// The sample player's own: two units, the second's sword, and a sword that anyone wields, of level 8, past the levels
+// whose gains its reinforcement's table gives.
 constexpr int Shizuru = 1003;
 constexpr int Kogane = 1005;
-constexpr int AnyonesSword = 3001;
+constexpr int AnyonesSword = 3010;
 constexpr int KoganesSword = 3007;
 
 class PvETest : public ServerTest {
