@@ -6,12 +6,13 @@
 
 #include <vector>
 
-// The bags of the haori's sleeves, which hang below the forearm to a hand's length, hang by their weight in every pose.
-// The dress is made with each bag hanging down as she stands calm, and each of its corners weighed, by its drop over
-// BagSpan, to the forearm's helper joint "j_cuff", which moves with the forearm while it is left where it is. After
-// the animation this moves that joint by BagSpan times the way the bag falls less the calm way down, in the forearm's
-// frame, so that every corner falls by its drop along that way: a raised forearm's bag hangs down from it, where it
-// stood out with the forearm as a fin, and a calm arm's is as it was made.
+// The bags of the haori's sleeves, which hang below the forearm to a hand's length, and the cloth below the forearm
+// of the festival kimono's wide sleeves hang by their weight in every pose. The dress is made with each sleeve hanging
+// down as she stands calm, and each corner that hangs weighed, by its drop over BagSpan, to the forearm's helper joint
+// "j_cuff", which moves with the forearm while it is left where it is. After the animation this moves that joint by
+// BagSpan times the way the sleeve falls less the calm way down, in the forearm's frame, so that every corner falls by
+// its drop along that way: a raised forearm's sleeve hangs down from it, where it stood out with the forearm as a fin
+// or a stiff panel, and a calm arm's is as it was made. Either dress hangs so, each by its own drops.
 namespace VQX {
 
 class SleeveBags : public Component {

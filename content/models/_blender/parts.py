@@ -1053,16 +1053,23 @@ def ponytail(mat, tie, joints):
 # `print` is the cloth that her swap texture prints with her motif, as her cards print it: the haori faintly, the
 # festival kimono in her colour (shapes.Atlas); `cuff`, how wide the band round each sleeve's end is; `sleeve_hang`,
 # how much fuller than round a sleeve's underside is at its end (sleeve_hang); `sleeve_bag`, how far below her
-# forearm its bag falls there (hang_the_bag). The haori's sleeves reach nearly to the wrist and fall as a bag, as the
-# cards draw them, with no fullness round the forearm: full round it as well, a sleeve swung through the waves and
-# the braid that hang before her shoulders at the cut's end, which the bag, falling the other way, keeps clear of.
+# forearm its bag falls there (hang_the_bag); `sleeve_fall`, how much of a wide sleeve's cloth below her forearm,
+# made as it hangs when she stands calm, hangs by its weight at its end (hang_the_bag). The haori's sleeves reach
+# nearly to the wrist and fall as a bag, as the cards draw them, with no fullness round the forearm: full round it as
+# well, a sleeve swung through the waves and the braid that hang before her shoulders at the cut's end, which the
+# bag, falling the other way, keeps clear of.
+# The festival kimono's wide sleeves have no bag, but their cloth below the forearm hangs by its weight as the bag
+# does: so a raised forearm's sleeve falls from it towards the elbow, as the festival cards draw it, and a level
+# one's hangs below it, where each stood out with the forearm as a stiff panel. At 0.2 m the sleeve of こがね's
+# raised sword arm, falling to her shoulder, came through her twin tails.
+KIMONO_SLEEVE_FALL = 0.15
 DRESS_CUTS = {
     "uniform": {"sleeve_reach": 0.85, "sleeve_flare": 1.0, "sleeve_sag": 0.012, "sleeve_hang": 0.0,
-                "sleeve_bag": 0.18, "obi": (0.9, 0.97), "skirt_top": 0.92, "skirt_length": 0.48, "skirt_flare": 0.15,
-                "pleats": True, "print": "DRESS_trim", "cuff": 0.01},
+                "sleeve_bag": 0.18, "sleeve_fall": 0.0, "obi": (0.9, 0.97), "skirt_top": 0.92, "skirt_length": 0.48,
+                "skirt_flare": 0.15, "pleats": True, "print": "DRESS_trim", "cuff": 0.01},
     "festival": {"sleeve_reach": 0.7, "sleeve_flare": 1.3, "sleeve_sag": 0.024, "sleeve_hang": 0.0,
-                 "sleeve_bag": 0.0, "obi": (0.875, 0.995), "skirt_top": 0.88, "skirt_length": 0.72,
-                 "skirt_flare": 0.11, "pleats": False, "print": "DRESS_top", "cuff": 0.016},
+                 "sleeve_bag": 0.0, "sleeve_fall": KIMONO_SLEEVE_FALL, "obi": (0.875, 0.995), "skirt_top": 0.88,
+                 "skirt_length": 0.72, "skirt_flare": 0.11, "pleats": False, "print": "DRESS_top", "cuff": 0.016},
 }
 # The festival kimono's long skirt, a broad pale round from the obi to her ankles, has its normals turned towards the
 # front as the tails' are, so that a sun from the side shades only its outer edge: left round, the shade's edge stood
@@ -1732,7 +1739,8 @@ def hang_the_bag(piece, side, frames, rings, segments, cut):
     `frames`) hang down as she stands calm, by up to `sleeve_bag` (DRESS_CUTS) at the open end and from nothing at
     the elbow, so that the sleeve's bag falls below her forearm and its open end: the cards draw the sleeves so, as
     deep bags whose opening runs down their front. Each corner falls by how far it faces that way (BAG_GATHER), and
-    keeps how far in the BAG_DROPS group, for weigh_the_bag."""
+    keeps how far in the BAG_DROPS group, for weigh_the_bag; a wide sleeve's cloth, which is made hanging as she stands
+    calm, keeps there how far it hangs by its weight (`sleeve_fall`), gathered alike, and is left where it is."""
     down = calm_down(side)
     last = len(frames) - 1
     drops = piece.vertex_groups.new(name=BAG_DROPS)
@@ -1742,15 +1750,16 @@ def hang_the_bag(piece, side, frames, rings, segments, cut):
         if towards.length < 1e-6:
             continue
         towards.normalize()
-        drop = cut["sleeve_bag"] * elbow_to_end(i, last)
+        share = elbow_to_end(i, last)
         for s in range(segments):
             a = 2 * math.pi * s / segments
-            facing = max(0.0, math.cos(a) * towards.x + math.sin(a) * towards.y)
-            fall = drop * facing ** BAG_GATHER
+            gathered = max(0.0, math.cos(a) * towards.x + math.sin(a) * towards.y) ** BAG_GATHER
+            fall = cut["sleeve_bag"] * share * gathered
+            hangs = fall + cut["sleeve_fall"] * share * gathered
             index = row * segments + s
             piece.data.vertices[index].co += down * fall
-            if fall > 0:
-                drops.add([index], fall / BAG_SPAN, "REPLACE")
+            if hangs > 0:
+                drops.add([index], hangs / BAG_SPAN, "REPLACE")
     return piece
 
 

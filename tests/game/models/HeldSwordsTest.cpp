@@ -152,6 +152,8 @@ protected:
     template <class Check>
     void ForEachArmedPose(const OstrelAvatarUnitParam& warden, const std::string& restJoint, int frameStep,
                           Check check);
+    // Checks that the sleeves of `dress` stand as made from a calm forearm and hang down from a raised one.
+    void ExpectSleevesHang(const Model& dress);
 
     SwordPoints LoadSword(const std::string& code)
     {
@@ -1881,11 +1883,17 @@ TEST_F(HeldSwords, NoClipPutsABladeThroughHerDress)
                       << fmt::format("{:.2f}", most.second) << " s";
 }
 
-// The haori's sleeves' bags hang by their weight (SleeveBags): as she stands calm each bag is as the dress was made,
-// hanging down from the forearm, and from a raised forearm it hangs down as far as it may, where it stood out with
-// the forearm as a fin; its outline hull hangs alike. The first warden in the uniform, on the base skeleton, from the
-// idle's first frame with each forearm turned about its elbow.
-constexpr const char* HungDress = "MDL_DRESS_0001_00";
+// The haori's sleeves' bags, and the cloth below the forearm of the festival kimono's wide sleeves, hang by their
+// weight (SleeveBags): as she stands calm each sleeve is as the dress was made, hanging down from the forearm, and
+// from a raised forearm it hangs down as far as it may, where it stood out with the forearm as a fin or a stiff
+// panel; its outline hull hangs alike. The first warden in either dress, on the base skeleton, from the idle's first
+// frame with each forearm turned about its elbow.
+struct HungDress {
+    const char* bundle;
+    const char* model;
+};
+constexpr HungDress HungDresses[] = {{"avatar/dress/dress_0001", "MDL_DRESS_0001_00"},
+                                     {"avatar/dress/dress_0002", "MDL_DRESS_0002_00"}};
 constexpr const char* IdleClip = "idle";
 // How far a calm arm's sleeve may stand from where the dress was made to hang: within a pixel of the dress-up's
 // closest view.
@@ -1969,10 +1977,18 @@ void StandCalm(const ClipData& idle, const Joints& joints)
     }
 }
 
-TEST_F(HeldSwords, ASleevesBagHangsDownFromARaisedForearmAndAsMadeFromACalmOne)
+TEST_F(HeldSwords, EitherDressesSleeveHangsDownFromARaisedForearmAndAsMadeFromACalmOne)
 {
-    const Asset<Model> dress = Open("avatar/dress/dress_0001")->Load<Model>(HungDress);
-    ASSERT_TRUE(dress);
+    for (const HungDress& hungDress : HungDresses) {
+        SCOPED_TRACE(hungDress.model);
+        const Asset<Model> dress = Open(hungDress.bundle)->Load<Model>(hungDress.model);
+        ASSERT_TRUE(dress);
+        ExpectSleevesHang(*dress);
+    }
+}
+
+void HeldSwords::ExpectSleevesHang(const Model& dress)
+{
     const Asset<Model> motion = Open("avatar/motion/base")->Load<Model>("ANM_BASE_0000");
     ASSERT_TRUE(motion);
     const auto idle = std::ranges::find(motion->Clips(), std::string_view(IdleClip), &ClipData::name);
@@ -1984,7 +2000,7 @@ TEST_F(HeldSwords, ASleevesBagHangsDownFromARaisedForearmAndAsMadeFromACalmOne)
 
     // Calm, the sleeves stand as the dress was made, with the bags' joints left where they are.
     StandCalm(*idle, joints);
-    const PosedModel sleeves(*dress, [](const SkinnedMeshRenderer& renderer, int, const auto& corners) {
+    const PosedModel sleeves(dress, [](const SkinnedMeshRenderer& renderer, int, const auto& corners) {
         return std::ranges::all_of(corners, [&](std::uint32_t vertex) {
             return ArmWeight(renderer, vertex, 'L') >= ArmShare || ArmWeight(renderer, vertex, 'R') >= ArmShare;
         });
@@ -2014,7 +2030,7 @@ TEST_F(HeldSwords, ASleevesBagHangsDownFromARaisedForearmAndAsMadeFromACalmOne)
                                  {"upright", {0, 1, 0}, 0}};
     for (const auto& [side, ofTheHull] :
          {std::pair('L', false), std::pair('R', false), std::pair('L', true), std::pair('R', true)}) {
-        const std::vector<BagCorner> corners = BagCorners(*dress, side, ofTheHull);
+        const std::vector<BagCorner> corners = BagCorners(dress, side, ofTheHull);
         ASSERT_FALSE(corners.empty()) << side << (ofTheHull ? " outline hull" : "")
                                       << ": no corner of the bag is carried by the forearm alone";
         Transform& forearm = *joints.at(fmt::format("j_forearm_{}", side));
