@@ -18,6 +18,8 @@
 #include <litehtml/el_tr.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -29,6 +31,60 @@ namespace {
 using litehtml::css_element_selector;
 using litehtml::css_selector;
 using litehtml::element;
+
+// The library keeps a table's grid of rows and columns whole, a cell of a hundred bytes for each, with as many columns
+// as its widest row spans: a row of cells each spanning a thousand columns over a few thousand rows, a page of tens of
+// kilobytes, would take gigabytes.
+constexpr std::int64_t MaxTableCells = 200'000;
+
+bool HasDisplay(const element& candidate, std::initializer_list<litehtml::style_display> displays)
+{
+    return std::ranges::find(displays, candidate.get_display()) != displays.end();
+}
+
+// As the library reads a cell's span: a number at the start of the attribute, at least one column or row.
+std::int64_t SpanOf(const element& cell, const char* attribute)
+{
+    return std::max(1, static_cast<int>(std::strtol(cell.get_attr(attribute, "1"), nullptr, 10)));
+}
+
+// Calls `take` with each of the element's children that shows as one of `wanted`, and with theirs within its children
+// that show as a table's groups of rows, as the library finds a table's rows and a row's cells.
+template <class Take>
+void ForEachWithin(const element& holder, std::initializer_list<litehtml::style_display> wanted, const Take& take)
+{
+    for (std::size_t index = 0; index < holder.get_children_count(); ++index) {
+        const element::ptr child = holder.get_child(static_cast<int>(index));
+        const bool isGroup =
+            child->get_children_count() > 0 &&
+            HasDisplay(*child, {litehtml::display_table_row_group, litehtml::display_table_header_group,
+                                litehtml::display_table_footer_group});
+        if (isGroup)
+            ForEachWithin(*child, wanted, take);
+        else if (HasDisplay(*child, wanted))
+            take(*child);
+    }
+}
+
+// No fewer than the cells of the table's grid: each row is at most as wide as its own cells' spans and those of every
+// cell that spans rows, and the grid has as many columns as its widest row.
+std::int64_t GridCellsAtMost(const element& table)
+{
+    std::int64_t rows = 0;
+    std::int64_t widestRow = 0;
+    std::int64_t spanningDown = 0;
+    ForEachWithin(table, {litehtml::display_table_row}, [&](const element& row) {
+        ++rows;
+        std::int64_t width = 0;
+        ForEachWithin(row, {litehtml::display_table_cell}, [&](const element& cell) {
+            const std::int64_t columns = SpanOf(cell, "colspan");
+            width += columns;
+            spanningDown += SpanOf(cell, "rowspan") > 1 ? columns : 0;
+        });
+        widestRow = std::max(widestRow, width);
+    });
+    return rows * (widestRow + spanningDown);
+}
 
 // Each way of matching or laying out that can be repeated past a linear cost goes through here. A step refused leaves
 // the element unmatched or unlaid, so that what remains of the page's layout ends soon.
@@ -43,6 +99,15 @@ public:
     {
         if (!budget->IsSpent())
             Tag::apply_stylesheet(stylesheet);
+    }
+
+    // A table's grid is made here, and not at all for one that would be too large.
+    void init() override
+    {
+        if (IsTable() && GridCellsAtMost(*this) > MaxTableCells)
+            budget->GiveUp();
+        if (!budget->IsSpent())
+            Tag::init();
     }
 
     int select(const css_selector& selector, bool applyPseudo) override
@@ -84,9 +149,12 @@ public:
         return SpendOnChildren() && Tag::is_only_child(child, ofType);
     }
 
+    // A table's layout goes through its grid's every cell, each time it is laid out.
     int render(int x, int y, int maxWidth, bool isSecondPass) override
     {
-        return budget->Spend(RenderSteps) ? Tag::render(x, y, maxWidth, isSecondPass) : 0;
+        const std::int64_t gridCells =
+            this->m_grid ? std::int64_t(this->m_grid->rows_count()) * this->m_grid->cols_count() : 0;
+        return budget->Spend(RenderSteps + gridCells) ? Tag::render(x, y, maxWidth, isSecondPass) : 0;
     }
     int render_inline(const element::ptr& container, int maxWidth) override
     {
@@ -133,8 +201,10 @@ public:
     int get_right_floats_height() const override { return SpendOnFloats() ? Tag::get_right_floats_height() : 0; }
 
 private:
-    // A layout of an element does far more than a step of matching: its lines, its boxes, its table's grid.
+    // A layout of an element does far more than a step of matching: its lines, its boxes.
     static constexpr std::int64_t RenderSteps = 16;
+
+    bool IsTable() const { return HasDisplay(*this, {litehtml::display_table, litehtml::display_inline_table}); }
 
     bool SpendOnChildren() const { return budget->Spend(1 + static_cast<std::int64_t>(this->get_children_count())); }
     bool SpendOnFloats() const

@@ -27,6 +27,8 @@ public:
         left -= steps;
         return left >= 0;
     }
+    // For work that the page would ask past any budget.
+    void GiveUp() { left = -1; }
     bool IsSpent() const { return left < 0; }
     std::int64_t Spent() const { return MaxSteps - left; }
 

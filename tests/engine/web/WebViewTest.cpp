@@ -285,7 +285,8 @@ TEST_F(WebViewTest, GivesUpOnAPageNestedPastWhatALayoutCanBear)
 }
 
 // Short pages whose layout the library would not end for minutes or hours: a selector's descendants tried against
-// every ancestor, tables laid out again within each table around them, floats each placed past all before it.
+// every ancestor, tables laid out again within each table around them, floats each placed past all before it; and a
+// table whose grid of 10 million cells would take 670 MB, and ten times its rows ten times that.
 TEST_F(WebViewTest, GivesUpOnAPageWhoseLayoutWouldTakeTooLong)
 {
     const std::string nested = Repeated("<div>", 30) + "奥の一行";
@@ -293,6 +294,8 @@ TEST_F(WebViewTest, GivesUpOnAPageWhoseLayoutWouldTakeTooLong)
         {"descendants.html", "<style>p div div div div div div div div div div { color: red }</style>" + nested},
         {"tables.html", "<style>div { display: table }</style>" + nested},
         {"floats.html", Repeated(R"(<div style="float: left; width: 10px; height: 10px"></div>)", 20000)},
+        {"wide.html",
+         "<table><tr>" + Repeated("<td colspan=1000>広い", 100) + Repeated("<tr><td>行", 100) + "</table>"},
     };
     const OwnPages own;
     for (const auto& [name, page] : pages) {
