@@ -15,6 +15,26 @@ namespace Engine::Testing {
 namespace {
 
 using ColorFiltersTest = FilterTest;
+using Mode = Antialiasing::Mode;
+
+// The smoothing's modes that follow the edges, each with a pass of its own, and all of its modes.
+constexpr Mode EdgeFollowingModes[] = {Mode::FastLight, Mode::FastConsole, Mode::FastPresetA, Mode::FastPresetB};
+constexpr Mode EveryMode[] = {Mode::FastLight,   Mode::FastConsole,  Mode::FastPresetA,
+                              Mode::FastPresetB, Mode::NormalFilter, Mode::SuperSample};
+
+// The picture in a render texture of its size, as a camera leaves what it drew.
+Asset<RenderTexture> RenderedOf(const Bitmap& drawn)
+{
+    const auto rendered = MakeAsset<RenderTexture>(drawn.width, drawn.height);
+    Graphics::Blit(MakeAsset<Texture>(drawn).Get(), *rendered);
+    return rendered;
+}
+
+// The part of a picture within an area of it.
+PicturePart PartOf(const RenderTexture& picture, const PixelRect& area)
+{
+    return {.from = Graphics::AreaOf(picture, area), .area = area};
+}
 
 TEST_F(ColorFiltersTest, CurvesBendEachChannelAfterTheSaturation)
 {
@@ -94,9 +114,7 @@ TEST_F(ColorFiltersTest, EveryAntialiasingModeSoftensTheStairsOfASlantedEdge)
     };
     const int hard = softPixels();
     const auto antialiasing = AddFilter<Antialiasing>();
-    for (const auto mode :
-         {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole, Antialiasing::Mode::FastPresetA,
-          Antialiasing::Mode::FastPresetB, Antialiasing::Mode::NormalFilter, Antialiasing::Mode::SuperSample}) {
+    for (const auto mode : EveryMode) {
         antialiasing->SetMode(mode);
         EXPECT_GT(softPixels(), hard + 100) << NameOf(mode);
     }
@@ -128,9 +146,7 @@ TEST_F(ColorFiltersTest, OverTheGroundItClearsToAntialiasingGivesThePixelsOfAPas
     const auto antialiasing = AddFilter<Antialiasing>();
     for (const Case& test : cases) {
         camera->SetBackgroundColor(test.ground);
-        for (const auto mode :
-             {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole, Antialiasing::Mode::FastPresetA,
-              Antialiasing::Mode::FastPresetB, Antialiasing::Mode::NormalFilter, Antialiasing::Mode::SuperSample}) {
+        for (const auto mode : EveryMode) {
             SCOPED_TRACE(fmt::format("{}, {}", &test - cases, NameOf(mode)));
             antialiasing->SetMode(mode);
             const bool followsEdges =
@@ -164,13 +180,8 @@ TEST_F(ColorFiltersTest, TheEdgePassDrawsPartsByThePicturesEdgeAndAwayFromItAsEa
         for (int x = y / 3 + 30; x < Side; ++x)
             stairs.At(x, y) = Color32::White();
     }
-    const auto picture = MakeAsset<Texture>(stairs);
-    const auto source = MakeAsset<RenderTexture>(Side, Side);
-    Graphics::Blit(picture.Get(), *source);
-    const auto partOf = [&](const PixelRect& area) {
-        return PicturePart{.from = Graphics::AreaOf(*source, area), .area = area};
-    };
-    const std::array parts{partOf({0, 0, 40, Side}), partOf({48, 32, 24, 32})};
+    const auto source = RenderedOf(stairs);
+    const std::array parts{PartOf(*source, {0, 0, 40, Side}), PartOf(*source, {48, 32, 24, 32})};
     const auto antialiasing = AddFilter<Antialiasing>();
     const auto together = MakeAsset<RenderTexture>(Side, Side);
     const auto apart = MakeAsset<RenderTexture>(Side, Side);
@@ -215,18 +226,12 @@ TEST_F(ColorFiltersTest, TheEdgePassSievedGivesThePixelsOfThePassAlone)
         for (int x = 44; x < 52; ++x)
             drawn.At(x, y) = {static_cast<std::uint8_t>(200 - y), 180, 60, LineArtCover};
     }
-    const auto picture = MakeAsset<Texture>(drawn);
-    const auto source = MakeAsset<RenderTexture>(Side, Side);
-    Graphics::Blit(picture.Get(), *source);
-    const auto partOf = [&](const PixelRect& area) {
-        return PicturePart{.from = Graphics::AreaOf(*source, area), .area = area};
-    };
-    const std::array parts{partOf({0, 0, 36, Side}), partOf({40, 12, 20, 44})};
+    const auto source = RenderedOf(drawn);
+    const std::array parts{PartOf(*source, {0, 0, 36, Side}), PartOf(*source, {40, 12, 20, 44})};
     const auto antialiasing = AddFilter<Antialiasing>();
     const auto sieved = MakeAsset<RenderTexture>(Side, Side);
     const auto alone = MakeAsset<RenderTexture>(Side, Side);
-    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
-                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+    for (const auto mode : EdgeFollowingModes) {
         SCOPED_TRACE(NameOf(mode));
         antialiasing->SetMode(mode);
         const auto pass =
@@ -281,14 +286,12 @@ TEST_F(ColorFiltersTest, TheEdgePassDropsShortChainsOfOutlineAndKeepsLinesAPixel
         drawn.At(x, y) = Marked;
     for (const auto& [x, y] : lines | std::views::join)
         drawn.At(x, y) = Marked;
-    const auto source = MakeAsset<RenderTexture>(Side, Side);
+    const auto source = RenderedOf(drawn);
     const auto target = MakeAsset<RenderTexture>(Side, Side);
-    Graphics::Blit(MakeAsset<Texture>(drawn).Get(), *source);
     const auto isLine = [](Color32 pixel) { return pixel.r < 60 && pixel.a == 255; };
 
     const auto antialiasing = AddFilter<Antialiasing>();
-    for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
-                            Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+    for (const auto mode : EdgeFollowingModes) {
         antialiasing->SetMode(mode);
         antialiasing->Render(*camera, *source, *target);
         const Bitmap seen = target->ReadPixels();
@@ -346,8 +349,7 @@ TEST_F(ColorFiltersTest, TheEdgePassKeepsABrightStrokeAlongAnOutlineAndSmoothsAS
             }
         }
         Graphics::Blit(MakeAsset<Texture>(drawn).Get(), *source);
-        for (const auto mode : {Antialiasing::Mode::FastLight, Antialiasing::Mode::FastConsole,
-                                Antialiasing::Mode::FastPresetA, Antialiasing::Mode::FastPresetB}) {
+        for (const auto mode : EdgeFollowingModes) {
             antialiasing->SetMode(mode);
             antialiasing->Render(*camera, *source, *target);
             const Bitmap seen = target->ReadPixels();
