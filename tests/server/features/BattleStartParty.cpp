@@ -229,6 +229,14 @@ public:
 
     const MasterData& Master() const { return context.Master(); }
 
+    JsonValue ReckonedRow(std::string_view table, std::string_view key, std::string_view id) const
+    {
+        JsonValue row = Testing::DeepRow(Master(), table, key, id);
+        if (table == "MASTER_DATA_WEAPON")
+            EmbedReinforcement(Master(), row);
+        return row;
+    }
+
     // Her record of a character: her characters are read once for every card of the party.
     std::optional<JsonValue> Character(std::string_view characterId)
     {
@@ -249,18 +257,14 @@ public:
         return row ? std::optional(Master().WrittenRow(*row)) : std::nullopt;
     }
 
-    // A party read for its combat power is reckoned as her own party screen reckons it, her swords with their
-    // reinforcement; a battle's reply keeps the rows as the tables give them.
+    // A party is read as her own party screen reckons it, her swords with their reinforcement, whether for its
+    // combat power or for a battle's reply, so that a sword fights as strong as that screen says.
     JsonValue DeepRow(std::string_view table, std::string_view key, const std::string& id) const
     {
-        if (!isWritten) {
-            JsonValue row = Testing::DeepRow(Master(), table, key, id);
-            if (table == "MASTER_DATA_WEAPON")
-                EmbedReinforcement(Master(), row);
-            return row;
-        }
+        if (!isWritten)
+            return ReckonedRow(table, key, id);
         return Master().Made(fmt::format("deep row {} {} {}", table, key, id),
-                             [&] { return WrittenOnce(Testing::DeepRow(Master(), table, key, id)); });
+                             [&] { return WrittenOnce(ReckonedRow(table, key, id)); });
     }
 
     // Written member by member, so that the character can take her place among them.

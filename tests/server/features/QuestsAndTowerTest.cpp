@@ -368,8 +368,11 @@ TEST_F(QuestsAndTowerTest, ABattlesStartFightsWithTheSentPartyNestedWithItsMaste
         EXPECT_FALSE(card["motion_master_id"].AsText().empty());
         EXPECT_FALSE(card["sound_master_id"].AsText().empty());
         EXPECT_FALSE(card["character_master_id"]["character_master_id"]["character_name"].AsText().empty());
-        EXPECT_FALSE(
-            party[fmt::format("user_weapon_id{:02}", slot)]["weapon_master_id"]["weapon_name"].AsText().empty());
+        const JsonValue& sword = party[fmt::format("user_weapon_id{:02}", slot)]["weapon_master_id"];
+        EXPECT_FALSE(sword["weapon_name"].AsText().empty());
+        // A sword fights with its reinforcement's skills, and its gains past level 6, as the party screen reckons it.
+        EXPECT_FALSE(sword["weapon_reinforce_skill_list"].Items().empty());
+        EXPECT_EQ(sword["weapon_reinforce_param_list"].Items().empty(), sword["weapon_reinforce_max"].AsInt() <= 6);
     }
     EXPECT_FALSE(party.Contains("user_amulet_id04")) << "an empty slot";
     EXPECT_EQ(party["append01_user_card_id01"]["card_master_id"]["card_master_id"].AsText(), "CARD_0006_03");
