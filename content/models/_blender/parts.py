@@ -1148,6 +1148,9 @@ OBI_FLOWER_RADIUS = 0.024
 OBI_FLOWER_HEART = (0.0065, 0.003)  # radius, thickness
 # The festival obi's two gold lines, along its top and bottom edges, as the festival cards draw them.
 OBI_LINE_WIDTH = 0.008
+# The uniform's sash and bow as the cards draw them: their gold lightened and dulled, which the cord's lighting shows
+# as khaki gold, where the cord's own #f2c75c came out lemon yellow on them.
+SASH_GOLD = "#cbad6c"
 
 
 def dress(armature, look, kind="uniform", tie_bow=None):
@@ -1195,9 +1198,9 @@ def dress(armature, look, kind="uniform", tie_bow=None):
         pieces += [sleeve, cuff]
         for piece in (sleeve, cuff):
             weigh_the_bag(shapes.weigh(piece, limb(s, joints, "arm")), s)
-    # The uniform's sash is gold; the festival obi is dark, edged with gold lines, with a cord of the kimono's pale
-    # silk.
-    sash = hakama if festival else gold
+    # The uniform's sash is the cards' antique gold, paler than the cords' (a tone of them, in a cell of its own); the
+    # festival obi is dark, edged with gold lines, with a cord of the kimono's pale silk.
+    sash = hakama if festival else shapes.tone("DRESS_sash", gold, hex_colour(SASH_GOLD))
     obi_bottom, obi_top = cut["obi"]
     obi = obi_shape(obi_bottom, obi_top, sash, gold if festival else None)
     shapes.weigh(obi, torso_bones(joints))

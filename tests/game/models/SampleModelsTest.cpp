@@ -408,11 +408,12 @@ struct PrintedDress {
 // of 512.
 constexpr float PrintCellLeft = 128.0f / 512;
 
+const PrintedDress PrintedDresses[] = {{"DRESS_0001", "DRESS_trim", {1, 2, 3, 4, 5, 6, 7, 8}},
+                                       {"DRESS_0002", "DRESS_top", {1, 11, 12, 13, 14, 15, 16, 17, 18}}};
+
 TEST_F(SampleModels, ADressDrawsItsPrintFromThePrintCellOfPicturesAllOfOneSize)
 {
-    const PrintedDress dresses[] = {{"DRESS_0001", "DRESS_trim", {1, 2, 3, 4, 5, 6, 7, 8}},
-                                    {"DRESS_0002", "DRESS_top", {1, 11, 12, 13, 14, 15, 16, 17, 18}}};
-    for (const PrintedDress& dress : dresses) {
+    for (const PrintedDress& dress : PrintedDresses) {
         const std::string bundleName = "avatar/dress/" + Strings::ToLower(dress.model);
         for (int pattern = 0; pattern < BodyPatterns; ++pattern) {
             const std::string name = fmt::format("MDL_{}_{:02}", dress.model, pattern);
@@ -809,6 +810,45 @@ TEST_F(SampleModels, AUniformsCollarAndClaspsFlameTakeTheShadesOfHerCard)
             EXPECT_GT(flame, 10) << texture << ": no flame on the clasp";
         }
     });
+}
+
+// A swap texture paints its colour cells from a template of its own; a cell that a dress's cloth samples and the
+// template leaves out stays the picture's bare white, and the cloth comes out white in that warden's colours.
+TEST_F(SampleModels, EveryClothOfADressHasItsColourCellInEverySwapSet)
+{
+    for (const PrintedDress& dress : PrintedDresses) {
+        ForEachDress(
+            std::string(dress.model).substr(std::string_view("DRESS_").size()).c_str(),
+            [&](const std::string& name, const std::vector<Ref<SkinnedMeshRenderer>>& renderers) {
+                // The dress's bundle is open once the dress is loaded.
+                std::vector<std::pair<std::string, Bitmap>> swaps;
+                for (const int swap : dress.swaps) {
+                    const std::string texture = fmt::format("{}_{:02}_D", dress.model, swap);
+                    const Asset<Texture> loaded = bundle->Load<Texture>(texture);
+                    ASSERT_TRUE(loaded) << texture;
+                    swaps.emplace_back(texture, loaded->ReadPixels());
+                }
+                for (const Ref<SkinnedMeshRenderer>& renderer : renderers) {
+                    const Mesh& mesh = *renderer->SharedMesh();
+                    for (const Asset<Material>& material : renderer->SharedMaterials()) {
+                        if (!material || !material->GetTexture(Material::MainTextureProperty))
+                            continue;
+                        for (const auto& triangle : TrianglesOf(mesh, renderer->SharedMaterials(), material->Name())) {
+                            const Vector2 uv =
+                                (mesh.Uv()[triangle[0]] + mesh.Uv()[triangle[1]] + mesh.Uv()[triangle[2]]) / 3.0F;
+                            if (uv.x > PrintCellLeft)
+                                continue;
+                            for (const auto& [texture, picture] : swaps) {
+                                const Color32 texel = TexelAt(picture, uv);
+                                ASSERT_FALSE(texel.r == 255 && texel.g == 255 && texel.b == 255)
+                                    << name << "'s " << material->Name() << " samples a cell that " << texture
+                                    << " leaves bare";
+                            }
+                        }
+                    }
+                }
+            });
+    }
 }
 
 // A sheet seen from both sides (the hakama, the sleeves and their cuffs: each face there twice, facing apart) has an
