@@ -17,6 +17,31 @@ import rig
 from clips import attack_pose, idle_pose, key_pose, merge, skirt_sway
 
 
+def part_way(pose, next_pose, share):
+    """The turns a share of the way from one key's pose to the next's, joint by joint."""
+    return {joint: clips.towards(pose.get(joint, (0, 0, 0)), next_pose.get(joint, (0, 0, 0)), share)
+            for joint in pose.keys() | next_pose.keys()}
+
+
+# An arm raised from low before her or behind her, or brought back down there, swings out a little at her side for
+# the frame where it passes her shoulder: eased straight from the one pose to the other, the sword arm came through a
+# braid laid over her shoulder (the attack's return to the stance, the entry's raise: 10-14 of its triangles) or the
+# waves before it (the entry's raise, both specials' gathering and rising: 6-8) for that frame. For the free arm on
+# its way down from the cut's end to her hip, out by more: it came down through the end of her left waves.
+SWORD_ARM_OUT = {"j_arm_R": (0, 10, 0)}
+FREE_ARM_OUT = {"j_arm_L": (0, -25, 0)}
+# The victory's blade, brought from out at her side to raised behind her as she turns, comes in a little on its way:
+# eased straight, the festival kimono's hanging sword sleeve came up through the twin tails behind her shoulder (swung
+# out instead, the arm went through the hair of every warden).
+SWORD_ARM_IN = {"j_arm_R": (0, -10, 0)}
+
+
+def key_on_the_way(frame, key, next_key, share, turn):
+    """A key at the frame a share of the way from one (pose, hip) to the next, with a turn of its own added."""
+    (pose, hip), (next_pose, next_hip) = key, next_key
+    return frame, merge(part_way(pose, next_pose, share), turn), clips.towards(hip, next_hip, share)
+
+
 def crouch(depth):
     """Knees bent and the body low over them, by `depth` from 0 (standing) to 1."""
     return {"j_upleg_L": (-45 * depth, 0, 0), "j_upleg_R": (-35 * depth, 0, 0), "j_leg_L": (70 * depth, 0, 0),
@@ -74,17 +99,23 @@ CUT_NEARLY_DOWN = 0.9
 
 def make_attack(armature):
     """The ordinary attack: the cut lands at frame 14, where the attack's hit is; then back to the stance by 40."""
+    stance = (attack_pose(0.0), (0, 0, 0))
+    cut_held = (merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04))
     key_clip(armature, "attack", [
-        (0, attack_pose(0.0), (0, 0, 0)),
+        (0, *stance),
+        # Under way from the stance at once: eased out of it, the sword arm lingered before her shoulder as it
+        # began to rise, through the braid laid over it (8 of its triangles at frame 2).
+        (2, merge(attack_pose(0.1), skirt_sway(SKIRTS_TRAIL / 4)), (0, 0.0025, 0)),
         (8, merge(attack_pose(0.45), skirt_sway(SKIRTS_TRAIL)), (0, 0.01, 0)),
         (11, merge(attack_pose(CUT_ABOVE_HER_FACE), skirt_sway(SKIRTS_CARRY_ON)), (0, 0.0, -0.005)),
         # Most of the way down in a frame: turned straight from the raise to the cut's end, her sword arm came down
         # close before her face, through the lock beside her jaw.
         (12, merge(attack_pose(CUT_BELOW_HER_FACE), skirt_sway(SKIRTS_CARRY_ON)), (0, -0.02, -0.015)),
         (14, merge(attack_pose(CUT_NEARLY_DOWN), CUT_CLEAR), (0, -0.06, -0.035)),
-        (17, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
-        (28, merge(attack_pose(1.0), CUT_CLEAR), (0, -0.07, -0.04)),
-        (40, attack_pose(0.0), (0, 0, 0)),
+        (17, *cut_held),
+        (28, *cut_held),
+        key_on_the_way(36, cut_held, stance, 0.75, SWORD_ARM_OUT),
+        (40, *stance),
     ])
 
 
@@ -99,13 +130,16 @@ def make_special_single(armature):
     up again with half a step back and cuts across (frame 78), and holds the finish. She steps no further in after
     the first cut: her target stands within her step, and a second step would carry her into its body."""
     low = merge(idle_pose(0), crouch(0.7), sword_back())
+    low_hip = (0, 0.05, -0.17)
+    rising = (merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.45)), (0, -0.15, -0.1))
     key_clip(armature, "special_single", [
         (0, attack_pose(0.0), (0, 0, 0)),
         (10, low, (0, 0.05, -0.16)),
-        (30, low, (0, 0.05, -0.17)),
+        (30, low, low_hip),
+        key_on_the_way(32, (low, low_hip), rising, 0.2, SWORD_ARM_OUT),
         # The blade rises out at her side as she comes up from the crouch, as the sweep's does: turned straight from
         # low behind her to the raise, the upper arm came up through the waves before her right shoulder.
-        (36, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.45)), (0, -0.15, -0.1)),
+        (36, *rising),
         (42, merge(attack_pose(0.5), crouch(0.2)), (0, -0.35, -0.03)),
         (48, attack_pose(0.5), (0, -0.45, 0.0)),
         (50, merge(attack_pose(CUT_ABOVE_HER_FACE), crouch(0.15)), (0, -0.53, -0.04)),
@@ -133,8 +167,7 @@ def spin(degrees):
 
 def halfway(pose, next_pose):
     """The turns halfway from one key's pose to the next's, joint by joint."""
-    return {joint: clips.towards(pose.get(joint, (0, 0, 0)), next_pose.get(joint, (0, 0, 0)), 0.5)
-            for joint in pose.keys() | next_pose.keys()}
+    return part_way(pose, next_pose, 0.5)
 
 
 FREE_ARM = ("j_arm_L", "j_forearm_L", "j_hand_L")
@@ -152,10 +185,14 @@ def make_special_all(armature):
     landed_hip = (0, -0.7, -0.18)
     gathered = merge(idle_pose(0), crouch(0.5), sword_back(), spin(360))
     gathered_hip = (0, -0.7, -0.12)
+    gathering = (merge(attack_pose(0.2), crouch(0.8)), (0, 0.02, -0.2))
+    raised_low = (merge(attack_pose(0.5), crouch(0.8)), (0, 0.02, -0.2))
+    rising = (merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.4), spin(345)), (0, -0.72, -0.09))
     key_clip(armature, "special_all", [
         (0, attack_pose(0.0), (0, 0, 0)),
-        (12, merge(attack_pose(0.2), crouch(0.8)), (0, 0.02, -0.2)),
-        (24, merge(attack_pose(0.5), crouch(0.8)), (0, 0.02, -0.2)),
+        (12, *gathering),
+        key_on_the_way(14, gathering, raised_low, 0.1, SWORD_ARM_OUT),
+        (24, *raised_low),
         (34, merge(attack_pose(0.5), crouch(0.2), spin(90)), (0, -0.3, 0.55)),
         (44, merge(attack_pose(0.5), crouch(0.4), spin(240)), (0, -0.5, 0.7)),
         (50, merge(attack_pose(CUT_ABOVE_HER_FACE), spin(340)), (0, -0.6, 0.3)),
@@ -170,7 +207,8 @@ def make_special_all(armature):
         # Still facing the way she landed: a key that leaves her hip at rest turns it by nothing from a whole turn,
         # which the keys' turns, eased number by number, pass through at no turn at all.
         (66, gathered, gathered_hip),
-        (70, merge(attack_pose(0.2), RISING_OUTSIDE, crouch(0.4), spin(345)), (0, -0.72, -0.09)),
+        key_on_the_way(67, (gathered, gathered_hip), rising, 0.2, SWORD_ARM_OUT),
+        (70, *rising),
         (74, merge(attack_pose(0.5), crouch(0.3), spin(330)), (0, -0.75, -0.06)),
         (75, merge(attack_pose(CUT_ABOVE_HER_FACE), crouch(0.33), spin(323)), (0, -0.76, -0.07)),
         (76, merge(attack_pose(CUT_BELOW_HER_FACE), crouch(0.37), spin(315)), (0, -0.77, -0.08)),
@@ -196,12 +234,15 @@ def make_entry(armature):
     her side and settles into the battle's stance."""
     kneel = merge(idle_pose(0), {"j_upleg_L": (-85, 0, 0), "j_leg_L": (95, 0, 0), "j_foot_L": (-10, 0, 0),
                                  "j_spine": (20, 0, 0), "j_head": (25, 0, 0)}, REAR_LEG_KNEELING, SKIRT_OVER_THE_KNEE)
+    risen = (merge(idle_pose(0), crouch(0.3)), (0, 0.02, -0.05))
+    raised = (attack_pose(0.5), (0, 0, 0.01))
     key_clip(armature, "entry", [
         (0, kneel, (0, 0.1, -0.42)),
         (12, kneel, (0, 0.1, -0.42)),
-        (28, merge(idle_pose(0), crouch(0.3)), (0, 0.02, -0.05)),
-        (40, attack_pose(0.5), (0, 0, 0.01)),
-        (50, attack_pose(0.5), (0, 0, 0.01)),
+        (28, *risen),
+        key_on_the_way(31, risen, raised, 0.15, SWORD_ARM_OUT),
+        (40, *raised),
+        (50, *raised),
         # Brought down out at her side, as the sweep's blade rises: turned straight from the raised blade to the
         # stance, the sword arm came down before her shoulder, through the waves there, and its forearm through a
         # braid laid over it.
@@ -213,10 +254,6 @@ def make_entry(armature):
 # Halfway through the victory's sweep to her side, the sword arm held forward: swept straight from the cut's end,
 # her fist passed through the hakama.
 SWEEP_CLEAR = {"j_arm_R": (-40, 0, 0)}
-# Her cut's first stretch down from the raised blade, the elbow brought down and forwards sooner: turned straight
-# towards the cut's halfway, the upper arm swept by her cheek at the height of her jaw, and its sleeve through the
-# locks that hang beside her face (the side locks, a ponytail's, a bob's, the buns' tails: 12-25 of their triangles).
-CUT_PAST_HER_FACE = {"j_arm_R": (20, 0, 25)}
 # The cut's end with the elbow a little more bent, the fist a little higher: as the attack's, the sweep that follows
 # it took the fist of the warden of the fullest figure a millimetre into her hakama, and with the whole arm brought
 # further forward (CUT_CLEAR), the upper arm went into the haori. Bent 4 degrees less, the sleeve's cuff came up
@@ -230,23 +267,31 @@ def make_victory(armature):
     proud = merge(idle_pose(0), {"j_arm_R": (10, -4, 0), "j_forearm_R": (-10, 0, 0), "j_hand_R": (20, 0, 10),
                                  "j_arm_L": (-10, 30, -40), "j_forearm_L": (-80, 0, 0), "j_spine": (-4, 0, 0),
                                  "j_head": (-10, 0, -8)})
+    cut_end = (merge(attack_pose(1.0), VICTORY_CUT_END, spin(360)), (0, 0, 0))
+    swept = (merge(proud, SWEEP_CLEAR, spin(360)), (0, 0, -0.01))
+    rising = (merge(attack_pose(0.2), RISING_OUTSIDE, spin(30)), (0, 0, 0.01))
+    raised = (merge(attack_pose(0.5), spin(120)), (0, 0, 0.02))
     key_clip(armature, "victory", [
         (0, idle_pose(0), (0, 0, 0)),
         # The blade rises out at her side as she begins to turn, as the sweep's does: raised straight from the
         # stance, the sword forearm came up through a braid carried over it, in the festival kimono's wide cuff.
-        (5, merge(attack_pose(0.2), RISING_OUTSIDE, spin(30)), (0, 0, 0.01)),
-        (14, merge(attack_pose(0.5), spin(120)), (0, 0, 0.02)),
+        (5, *rising),
+        key_on_the_way(11, rising, raised, 0.75, SWORD_ARM_IN),
+        (14, *raised),
         (28, merge(attack_pose(0.5), spin(300)), (0, 0, 0.02)),
         (36, merge(attack_pose(0.5), spin(360)), (0, 0, 0.01)),
         # Held raised a frame as the turn ends: brought on down at once, the sword arm came through the locks beside
         # her face at the frame between (12-52 of their triangles).
         (37, merge(attack_pose(0.5), spin(360)), (0, 0, 0.009)),
-        (38, merge(attack_pose(0.62), CUT_PAST_HER_FACE, spin(360)), (0, 0, 0.008)),
-        # Halfway down her cut: turned straight from the raised blade to the cut's end, the sword arm came down close
-        # before her face, through the locks beside it.
-        (41, merge(attack_pose(0.75), spin(360)), (0, 0, 0.005)),
-        (46, merge(attack_pose(1.0), VICTORY_CUT_END, spin(360)), (0, 0, 0)),
-        (53, merge(proud, SWEEP_CLEAR, spin(360)), (0, 0, -0.01)),
+        # Past her face within a frame, as the attack's cut: eased over the ten frames from the raised blade to the
+        # cut's end, the sword arm came down by her cheek and through the locks beside her face (a bob's, the waves:
+        # 3-20 of their triangles at frame 38).
+        (38, merge(attack_pose(CUT_ABOVE_HER_FACE), spin(360)), (0, 0, 0.008)),
+        (39, merge(attack_pose(CUT_BELOW_HER_FACE), spin(360)), (0, 0, 0.006)),
+        (41, merge(attack_pose(CUT_NEARLY_DOWN), spin(360)), (0, 0, 0.004)),
+        (46, *cut_end),
+        key_on_the_way(49, cut_end, swept, 0.4, FREE_ARM_OUT),
+        (53, *swept),
         (60, merge(proud, spin(360)), (0, 0, 0)),
         (90, merge(proud, spin(360)), (0, 0, 0)),
     ])

@@ -1330,11 +1330,9 @@ TEST_F(HeldSwords, NoClipPutsALegThroughTheKimono)
 // Her hair against her arms, with the hair's springs at rest (in the game they know only her head, chest and thighs):
 // what hangs from her head and chest (a braid, tresses before her shoulders, tails) keeps clear of her arm's skin and
 // sleeve in every clip, where a sword arm brought forwards went through the braid laid over it, and the cheer's raised
-// arm through a tail. At every third frame: in the frames between, a few moves still bring an arm through her hair for
-// a frame or two (the victory's cut past a bob and the waves and its free hand on the way to her hip, the attack and
-// the entry through the braid, both specials' gathering and rising through the waves), which their clips have yet to
-// mend.
-constexpr int HairFrameStep = 3;
+// arm through a tail. At every frame: an arm that comes through her hair for a single frame shows at 30 frames a second
+// (a cut eased past her face came through the locks beside it at frames that a test at every third passed over).
+constexpr int HairFrameStep = 1;
 // The joints of an arm, by words in their names: the collar bone is the shoulder's, which her torso shares.
 constexpr std::string_view ArmJointWords[] = {"j_arm", "forearm", "elbow", "wrist", "cuff",
                                               "hand",  "finger",  "thumb", "weapon"};
