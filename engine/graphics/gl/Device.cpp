@@ -641,6 +641,15 @@ void Device::Clear(Surface& target, const PixelRect& area, const Color& color)
     ClearBound({.area = area, .color = color});
 }
 
+void Device::ClearEach(Surface& target, std::span<const ColorClear> clears)
+{
+    if (clears.empty())
+        return;
+    target.BindForDrawing(false);
+    for (const ColorClear& clear : clears)
+        ClearBound(clear);
+}
+
 void Device::ClearBound(const ColorClear& clear)
 {
     SetScissor(clear.area);
@@ -658,11 +667,8 @@ void Device::Submit(Surface& target, const DrawList& list, Surface* depth, std::
     std::vector<ColorClear> clears;
     if (clearColor && !covering)
         clears.push_back({.area = list.Viewport(), .color = *clearColor});
-    if (list.Batches().empty()) {
-        for (const ColorClear& clear : clears)
-            Clear(target, clear.area, clear.color);
-        return;
-    }
+    if (list.Batches().empty())
+        return ClearEach(target, clears);
 
     BindTarget(target, list, depth, clears);
     DrawBound(target, list, covering.value_or(0));
@@ -682,11 +688,8 @@ void Device::SubmitWithin(Surface& target, const DrawList& list, std::span<const
         for (const PixelRect& area : areas)
             clears.push_back({.area = area.Intersection(viewport), .color = *clearColor});
     }
-    if (list.Batches().empty()) {
-        for (const ColorClear& clear : clears)
-            Clear(target, clear.area, clear.color);
-        return;
-    }
+    if (list.Batches().empty())
+        return ClearEach(target, clears);
 
     BindTarget(target, list, nullptr, clears);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

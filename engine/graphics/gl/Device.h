@@ -80,6 +80,8 @@ private:
         Color color;
     };
 
+    // Clears each area of the target's colour on one binding: what an empty list leaves of its drawing.
+    void ClearEach(Surface& target, std::span<const ColorClear> clears);
     void ClearBound(const ColorClear& clear);
     void BindTarget(Surface& target, const DrawList& list, Surface* depth, std::span<const ColorClear> colorClears);
     void ClearDepthAndStencil();
