@@ -354,6 +354,23 @@ void Driver::Expect(std::string_view path, std::string_view text)
         GiveUp(fmt::format("\"{}\" at {}, which shows \"{}\"", text, path, Strings::Trim(shown)));
 }
 
+void Driver::ExpectExact(std::string_view path, std::string_view text)
+{
+    std::string shown;
+    const auto isShown = [&] {
+        shown.clear();
+        bool isFound = false;
+        for (const Ref<GameObject>& object : FindActive(path))
+            for (const std::string& part : ShownTexts(*object)) {
+                shown += part + '\n';
+                isFound = isFound || Strings::Trim(part) == text;
+            }
+        return isFound;
+    };
+    if (!StepUntil(isShown))
+        GiveUp(fmt::format("\"{}\" alone at {}, which shows \"{}\"", text, path, Strings::Trim(shown)));
+}
+
 Vector2 Driver::WaitForTouchable(std::string_view path)
 {
     Ref<GameObject> target;

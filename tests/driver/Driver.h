@@ -116,6 +116,8 @@ public:
     Engine::Ref<Engine::GameObject> Wait(std::string_view path);
     void Gone(std::string_view path);
     void Expect(std::string_view path, std::string_view text);
+    // Like Expect, but one text must be `text` as a whole, so that 15305 does not pass for 0.
+    void ExpectExact(std::string_view path, std::string_view text);
 
     void Tap(std::string_view path);
     void Hold(std::string_view path, float seconds);

@@ -59,6 +59,19 @@ TEST_F(DriverTest, AFailureNamesTheLineTheReasonAndWhatIsOnScreen)
         EXPECT_THAT(FailureOf(line), HasSubstr(message));
 }
 
+TEST_F(DriverTest, AnExactExpectationHoldsForOneWholeTextAlone)
+{
+    ShowScene("DriverFixture");
+    Wait("Text (a)")->GetComponent<Text>()->SetText("15305");
+    Play("expect Panel 0");
+    EXPECT_THAT(FailureOf("expect-exact Panel 0"), HasSubstr("\"0\" alone at Panel, which shows \"15305\""));
+    Play("expect-exact Panel 15305");
+
+    // Any one of the texts below the path will do.
+    Wait("Field/Text")->GetComponent<Text>()->SetText("0");
+    Play("expect-exact Canvas 0");
+}
+
 TEST_F(DriverTest, ATapWaitsUntilTheButtonWouldTakeIt)
 {
     ShowScene("DriverFixture");

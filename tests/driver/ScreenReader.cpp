@@ -89,9 +89,17 @@ Rect ScreenRect(GameObject& object)
 std::string ShownText(GameObject& object)
 {
     std::string shown;
+    for (const std::string& text : ShownTexts(object))
+        shown += text + '\n';
+    return shown;
+}
+
+std::vector<std::string> ShownTexts(GameObject& object)
+{
+    std::vector<std::string> shown;
     VisitActive(object, [&shown](GameObject& part, int) {
-        if (const std::string text = OwnText(part); !text.empty())
-            shown += text + '\n';
+        if (std::string text = OwnText(part); !text.empty())
+            shown.push_back(std::move(text));
     });
     return shown;
 }

@@ -20,6 +20,8 @@ std::vector<Engine::Ref<Engine::GameObject>> FindActive(std::string_view path);
 Engine::Rect ScreenRect(Engine::GameObject& object);
 // The texts of the object and its active descendants, a line each. A text is the field "text" of an enabled graphic.
 std::string ShownText(Engine::GameObject& object);
+// The same texts, each on its own.
+std::vector<std::string> ShownTexts(Engine::GameObject& object);
 
 // Why a pointer at the object's centre would not press it; empty when it would.
 std::string WhyNotTouchable(Engine::GameObject& object);

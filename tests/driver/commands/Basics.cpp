@@ -26,6 +26,12 @@ void Expect(Driver& driver, Arguments arguments)
 }
 JOURNEY_COMMAND("expect PATH TEXT", Expect);
 
+void ExpectExact(Driver& driver, Arguments arguments)
+{
+    driver.ExpectExact(arguments[0], arguments[1]);
+}
+JOURNEY_COMMAND("expect-exact PATH TEXT", ExpectExact);
+
 void Sleep(Driver& driver, Arguments arguments)
 {
     driver.Sleep(NumberOf(arguments[0]));
