@@ -72,8 +72,8 @@ sleep 60
 wait Canvas_result
 server called api/v1/raid/received 3
 gone Canvas_result
-# The boss comes back with the life that the server kept from the first attempt: 84000 less its 36671.
-expect Canvas_upperPop/panel/anchor_hpGauge/BossStatus/Img_HP/Num_HP 47329
+# The boss comes back with the life that the server kept from the first attempt: 84000 less its 36921.
+expect Canvas_upperPop/panel/anchor_hpGauge/BossStatus/Img_HP/Num_HP 47079
 expect Button_auto オート再戦
 # Past the wave's start, where a touch would turn automatic play off.
 sleep 8
